@@ -1,0 +1,226 @@
+#include "dictionary/dictionarysource.h"
+
+#include "shell/textfile.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace songe::dictionarysource {
+namespace {
+
+QString where(const QString& file, int line)
+{
+    return QStringLiteral("%1:%2").arg(file).arg(line);
+}
+
+// Resolves the two escapes of a source text; any other backslash sequence is an error.
+bool unescape(const QString& raw, QString& out, QString& reason)
+{
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != u'\\') {
+            out.append(raw[i]);
+            continue;
+        }
+        const QChar next = i + 1 < raw.size() ? raw[i + 1] : QChar();
+        if (next == u'n') {
+            out.append(QLatin1String("\r\n"));
+        } else if (next == u'\\') {
+            out.append(u'\\');
+        } else {
+            reason = QStringLiteral("unknown escape \\%1 (only \\n and \\\\ are allowed)").arg(next);
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+QString crossReferencePrefix(Language language)
+{
+    return language == Language::French ? QStringLiteral("Voir aussi :") : QStringLiteral("See also:");
+}
+
+}  // namespace
+
+Expected<std::vector<Entry>> parse(const QStringList& files)
+{
+    std::vector<Entry> entries;
+    QStringList problems;
+    for (const QString& file : files) {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) {
+            problems << QStringLiteral("%1: cannot read: %2").arg(file, source.errorString());
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(source.readAll()).split(u'\n');
+        for (int n = 0; n < lines.size(); ++n) {
+            QString line = lines[n];
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QString place = where(file, n + 1);
+            const qsizetype firstBar = line.indexOf(u'|');
+            const qsizetype secondBar = firstBar < 0 ? -1 : line.indexOf(u'|', firstBar + 1);
+            if (secondBar < 0) {
+                problems << place + QStringLiteral(": fewer than three fields (ALPHA|NOM|TEXTE)");
+                continue;
+            }
+            Entry entry{line.left(firstBar), line.mid(firstBar + 1, secondBar - firstBar - 1), {}, file, n + 1};
+            QString reason;
+            if (entry.alpha.size() != 1)
+                reason = QStringLiteral("ALPHA must be one character, not \"%1\"").arg(entry.alpha);
+            else if (entry.nom.trimmed().isEmpty())
+                reason = QStringLiteral("empty headword");
+            else
+                unescape(line.mid(secondBar + 1), entry.texte, reason);
+            if (!reason.isEmpty()) {
+                problems << place + QStringLiteral(": ") + reason;
+                continue;
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    if (!problems.isEmpty())
+        return Failure{problems.join(u'\n')};
+    return entries;
+}
+
+QStringList check(const std::vector<Entry>& entries, Language language)
+{
+    static const QRegularExpression headwordForm(QStringLiteral("^[A-Z][A-Z -]*$"));
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+|\\r\\n"));
+    const QString prefix = crossReferencePrefix(language);
+
+    QStringList problems;
+    QHash<QString, QString> headwords;  // "alpha|nom" → where it stands
+    QSet<QString> names;
+    QHash<QString, QString> sentences;  // sentence → where it first stands
+    std::vector<std::pair<const Entry*, QStringList>> references;
+
+    for (const Entry& e : entries) {
+        const QString place = where(e.file, e.line);
+        auto problem = [&](const QString& reason) { problems << place + QStringLiteral(": ") + reason; };
+
+        if (!headwordForm.match(e.nom).hasMatch())
+            problem(QStringLiteral("headword \"%1\" is not in capitals without accents").arg(e.nom));
+        if (e.alpha != e.nom.left(1))
+            problem(QStringLiteral("ALPHA \"%1\" is not the first letter of %2").arg(e.alpha, e.nom));
+        const QString key = e.alpha + u'|' + e.nom;
+        if (headwords.contains(key))
+            problem(QStringLiteral("headword %1 already stands at %2").arg(e.nom, headwords[key]));
+        else
+            headwords.insert(key, place);
+        names.insert(e.nom);
+
+        const QString full = e.texte + e.nom;
+        for (QChar c : full) {
+            if (textfile::toWindows1252(QString(c)) == "?" && c != u'?') {
+                problem(QStringLiteral("character U+%1 does not exist in Windows-1252")
+                            .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+                break;
+            }
+        }
+
+        const qsizetype words = e.texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+        if (words < 40 || words > 160)
+            problem(QStringLiteral("%1 words: an interpretation holds 40 to 160").arg(words));
+
+        QString body = e.texte;
+        const qsizetype at = e.texte.indexOf(prefix);
+        if (at >= 0) {
+            body = e.texte.left(at);
+            QString tail = e.texte.mid(at + prefix.size()).trimmed();
+            if (!tail.endsWith(u'.'))
+                problem(QStringLiteral("the cross-reference sentence must end the text with \".\""));
+            tail.chop(1);
+            QStringList targets;
+            for (const QString& target : tail.split(u','))
+                targets << target.trimmed();
+            references.emplace_back(&e, targets);
+        }
+        for (const QString& raw : body.split(sentenceEnd, Qt::SkipEmptyParts)) {
+            const QString sentence = raw.simplified();
+            if (sentence.isEmpty())
+                continue;
+            if (sentences.contains(sentence))
+                problem(QStringLiteral("sentence repeated from %1: %2").arg(sentences[sentence], sentence.left(60)));
+            else
+                sentences.insert(sentence, place);
+        }
+    }
+    for (const auto& [entry, targets] : references) {
+        for (const QString& target : targets) {
+            if (!names.contains(target))
+                problems << where(entry->file, entry->line)
+                                + QStringLiteral(": cross reference \"%1\" names no headword").arg(target);
+        }
+    }
+    return problems;
+}
+
+Expected<void> write(const QString& fileName, const std::vector<Entry>& entries)
+{
+    const QString partial = fileName + QStringLiteral(".part");
+    QFile::remove(partial);
+    struct Closer {
+        void operator()(sqlite3* db) const { sqlite3_close(db); }
+    };
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(partial.toUtf8().constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    auto fail = [&](const char* what) {
+        Failure f{QStringLiteral("%1 %2: %3").arg(QLatin1String(what), fileName,
+                                                  QString::fromUtf8(db ? sqlite3_errmsg(db.get()) : "out of memory"))};
+        db.reset();
+        QFile::remove(partial);
+        return f;
+    };
+    if (opened != SQLITE_OK)
+        return fail("Cannot create");
+
+    const char* schema =
+        "BEGIN;"
+        "CREATE TABLE Mots (Alpha TEXT, Nom TEXT, Texte TEXT);"
+        "CREATE INDEX MotsAlpha ON Mots (Alpha);";
+    if (sqlite3_exec(db.get(), schema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("Cannot create");
+
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "INSERT INTO Mots (Alpha, Nom, Texte) VALUES (?1, ?2, ?3)", -1, &insert,
+                           nullptr) != SQLITE_OK)
+        return fail("Cannot write");
+    bool written = true;
+    for (const Entry& e : entries) {
+        const QByteArray fields[] = {e.alpha.toUtf8(), e.nom.toUtf8(), e.texte.toUtf8()};
+        for (int i = 0; i < 3; ++i)
+            sqlite3_bind_text(insert, i + 1, fields[i].constData(), int(fields[i].size()), SQLITE_TRANSIENT);
+        written = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+        if (!written)
+            break;
+    }
+    sqlite3_finalize(insert);
+    if (!written || sqlite3_exec(db.get(), "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("Cannot write");
+    if (sqlite3_close(db.release()) != SQLITE_OK) {
+        QFile::remove(partial);
+        return Failure{QStringLiteral("Cannot close %1").arg(fileName)};
+    }
+    // rename(2) replaces the target in one step, so a reader never sees half a dictionary.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        QFile::remove(partial);
+        return Failure{QStringLiteral("Cannot replace %1").arg(fileName)};
+    }
+    return {};
+}
+
+}  // namespace songe::dictionarysource
