@@ -20,6 +20,7 @@ QWidget* WindowRegistry::load(const QString& name)
     QWidget* built = factories_.value(name)();
     built->setObjectName(name);
     loaded_.insert(name, built);
+    emit loaded(name);
     if (auto* loadable = dynamic_cast<Loadable*>(built))
         loadable->Form_Load();
     return window(name);
@@ -28,8 +29,10 @@ QWidget* WindowRegistry::load(const QString& name)
 void WindowRegistry::unload(const QString& name)
 {
     QPointer<QWidget> gone = loaded_.take(name);
-    if (gone)
-        discard(gone);
+    if (!gone)
+        return;
+    discard(gone);
+    emit unloaded(name);
     if (!ended_ && loaded_.isEmpty()) {
         ended_ = true;
         emit programEnded();

@@ -42,6 +42,8 @@ public:
     W* window(const QString& name) const { return qobject_cast<W*>(window(name)); }
 
 signals:
+    void loaded(const QString& name);
+    void unloaded(const QString& name);
     void programEnded();
 
 private:

@@ -1,0 +1,122 @@
+#include "dictionary/wordlists.h"
+
+#include "shell/language.h"
+#include "shell/text.h"
+
+#include <algorithm>
+
+namespace songe::wordlists {
+
+void TrieMots(QStringList& words, qsizetype first, qsizetype last)
+{
+    if (last < first)
+        return;
+    // Equal entries are identical texts, so an unstable sort leaves the same list.
+    std::sort(words.begin() + first, words.begin() + last + 1,
+              [](const QString& a, const QString& b) { return text::ordinalCompare(a, b) < 0; });
+}
+
+QString firstCharacter(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return text.left(text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1);
+}
+
+Listing allWords(const DictionaryStore& store)
+{
+    Listing listing;
+    QStringList letterWords;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        auto records = store.selectLetter(QString(QChar(letter)));
+        if (!records) {
+            listing.stoppedBy = Failure{records.error()};
+            break;
+        }
+        letterWords.clear();
+        letterWords.reserve(qsizetype(records->size()));
+        for (const WordRecord& record : *records)
+            letterWords.append(text::trimSpaces(record.nom.value_or(QString())));
+        listing.count += qint64(records->size());
+        TrieMots(letterWords, 0, letterWords.size() - 1);
+        listing.words += letterWords;
+    }
+    return listing;
+}
+
+Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed)
+{
+    auto records = store.selectLetter(firstCharacter(text::trimSpaces(typed)));
+    if (!records)
+        return Failure{records.error()};
+    QStringList words;
+    words.reserve(qsizetype(records->size()));
+    for (const WordRecord& record : *records)
+        words.append(record.nom.value_or(QString()));
+    TrieMots(words, 0, words.size() - 1);
+
+    Listing listing;
+    listing.count = qint64(records->size());
+    listing.words.reserve(words.size());
+    for (const QString& word : words) {
+        if (!text::trimSpaces(word).isEmpty())
+            listing.words.append(word);
+    }
+    return listing;
+}
+
+QString countCaption(qint64 count, const QString& langue)
+{
+    return QStringLiteral(" %1  %2").arg(count).arg(inLanguage(langue, QStringLiteral("Mots"), QStringLiteral("Words")));
+}
+
+Expected<QStringList> wordsStartingWith(const DictionaryStore& store, const QString& typed)
+{
+    const QString sought = text::trimSpaces(typed);
+    auto records = store.selectLetter(firstCharacter(sought));
+    if (!records)
+        return Failure{records.error()};
+    QStringList matches;
+    for (const WordRecord& record : *records) {
+        if (!record.nom)
+            continue;
+        const QString word = text::trimSpaces(*record.nom);
+        if (word.startsWith(sought, Qt::CaseSensitive))
+            matches.append(word);
+    }
+    return matches;
+}
+
+Expected<std::optional<QString>> interpretationOf(const DictionaryStore& store, const QString& word)
+{
+    auto records = store.selectLetter(firstCharacter(word));
+    if (!records)
+        return Failure{records.error()};
+    for (const WordRecord& record : *records) {
+        if (record.nom && *record.nom == word)
+            return std::optional<QString>(record.texte.value_or(QString()));
+    }
+    return std::optional<QString>();
+}
+
+QString displayedText(const QString& heading, const QString& interpretation)
+{
+    return heading + QStringLiteral("\r\n\r\n") + interpretation;
+}
+
+char32_t capitalised(char32_t key)
+{
+    return QChar::toUpper(key);
+}
+
+QString searchPrompt(const QString& langue)
+{
+    return inLanguage(langue, QStringLiteral("MOT RECHERCHER"), QStringLiteral("WORD to SEARCH FOR"));
+}
+
+QString notFoundMessage(const QString& langue, const QString& typed)
+{
+    return inLanguage(langue, QStringLiteral(" PAS DE  "), QStringLiteral(" NOT OF  ")) + u'"' + typed + u'"';
+}
+
+}  // namespace songe::wordlists

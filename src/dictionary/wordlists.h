@@ -1,0 +1,59 @@
+#pragma once
+
+#include "dictionary/dictionarystore.h"
+#include "shell/expected.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The word lists, the word search and the interpretation display of the dictionary window,
+// without the window: what they read from the dictionary and the texts they show.
+namespace songe::wordlists {
+
+// Sorts the entries `first` to `last` of `words` into ascending ordinal order; the others stay
+// untouched, and `last` < `first` sorts nothing.
+void TrieMots(QStringList& words, qsizetype first, qsizetype last);
+
+// The first character of a text (a whole surrogate pair), empty for an empty text.
+QString firstCharacter(const QString& text);
+
+struct Listing {
+    QStringList words;  // the entries of the list, in order
+    qint64 count = 0;   // records read, blank words included
+    // The failure that ended a listing of all words early; the words before it stay.
+    std::optional<Failure> stoppedBy;
+};
+
+// The words filed under "A" to "Z", letter after letter, each trimmed, each letter sorted.
+// A word without a value is a blank entry; a letter without words adds nothing.
+Listing allWords(const DictionaryStore& store);
+
+// The words of the letter that `typed` starts with once trimmed, sorted as stored (a leading
+// space sorts first); blank words are counted but not listed.
+Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed);
+
+// " 57  Mots" or " 57  Words".
+QString countCaption(qint64 count, const QString& langue);
+
+// The words of the typed text's letter that begin with the trimmed typed text, trimmed, in the
+// dictionary's order.
+Expected<QStringList> wordsStartingWith(const DictionaryStore& store, const QString& typed);
+
+// The interpretation of the first record whose word is exactly `word` (already trimmed), under
+// its first character; none when no record holds it. A record without text reads as empty.
+Expected<std::optional<QString>> interpretationOf(const DictionaryStore& store, const QString& word);
+
+// The heading as typed, an empty line, then the interpretation.
+QString displayedText(const QString& heading, const QString& interpretation);
+
+// The capital of a typed character (é → É); anything without one keeps its code.
+char32_t capitalised(char32_t key);
+
+inline constexpr qsizetype kShortestSearch = 2;
+QString searchPrompt(const QString& langue);
+// ` PAS DE  "typed"`, the typed text exactly as the box holds it.
+QString notFoundMessage(const QString& langue, const QString& typed);
+
+}  // namespace songe::wordlists

@@ -1,0 +1,90 @@
+#include "shell/languagewindow.h"
+
+#include "shell/fonts.h"
+#include "shell/language.h"
+#include "shell/menu.h"
+#include "shell/pictures.h"
+#include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace songe {
+namespace {
+
+// Maximised as the window system allows; without a window manager the state alone would leave
+// the window at its design size.
+void showFullScreenSized(QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
+}  // namespace
+
+LanguageWindow::LanguageWindow(Program& program)
+    : program_(program), Combo1(new QComboBox(this)), Command1(new QPushButton(this)), controls_(this)
+{
+    setWindowTitle(QStringLiteral(" "));
+    setWindowIcon(pictures::windowIcon());
+    look::setColours(this, QColor(128, 128, 255));
+    resize(twips::toPixels(11869), twips::toPixels(8879));
+
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEditText(QStringLiteral("Français"));
+    zoom::placeTwips(Combo1, 4583, 3773, 2715, 315);
+
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("OK"));
+    zoom::placeTwips(Command1, 5296, 4583, 1245, 525);
+    connect(Command1, &QPushButton::clicked, this, &LanguageWindow::Command1_Click);
+    setTabOrder(Combo1, Command1);
+
+    controls_.add(Combo1);
+    controls_.add(Command1);
+}
+
+void LanguageWindow::Form_Load()
+{
+    program_.zoom.MemoriseControles(controls_);
+    program_.zoom.AjusteControles(controls_);
+    if (auto* menu = program_.windows.window<Menu>(QStringLiteral("Menu")))
+        menu->showChild(this);
+    else
+        showFullScreenSized(this);
+    Combo1->addItem(QStringLiteral("Français"));
+    Combo1->addItem(QStringLiteral("English"));
+    Combo1->setEditText(QStringLiteral("Français"));
+    Combo1->setFocus();
+}
+
+void LanguageWindow::Command1_Click()
+{
+    program_.langue = Combo1->currentText();
+    if (auto written = languagefile::write(program_.langue); !written) {
+        program_.fail(written.error());
+        return;
+    }
+    leaveTopmostBand();
+    program_.windows.load(program_.appelant == 33 ? QStringLiteral("Copyright") : QStringLiteral("LireSonge"));
+    program_.appelant = 0;
+    program_.windows.unload(QStringLiteral("Language"));
+}
+
+void LanguageWindow::leaveTopmostBand()
+{
+    QWidget* frame = window();
+    if (frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        frame->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    frame->show();
+}
+
+}  // namespace songe

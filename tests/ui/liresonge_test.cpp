@@ -1,0 +1,169 @@
+#include "dictionary/liresonge.h"
+#include "support/printto.h"
+#include "support/testprogram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace songe {
+namespace {
+
+using test::TestProgram;
+
+// The dictionary window's controls that the user sees, besides the toolbar.
+QStringList shownControls(QWidget* window)
+{
+    QStringList shown;
+    for (const char* name : {"Label1", "Text1", "Label2", "Text2", "List1", "Label3", "Label4", "Label5", "Text3", "Label6"}) {
+        auto* control = window->findChild<QWidget*>(QLatin1String(name));
+        if (control && !control->isHidden())
+            shown << QLatin1String(name);
+    }
+    return shown;
+}
+
+QStringList buttonCaptions(LireSonge* window)
+{
+    QStringList captions;
+    for (int i = 2; i <= LireSonge::kButtonCount; i += 2)
+        captions << window->button(i)->text();
+    return captions;
+}
+
+class LireSongeTest : public testing::Test {
+protected:
+    LireSonge* loadDictionaryWindow(const QByteArray& langue)
+    {
+        t_.writeData();
+        test::writeBytes("Langue.dat", langue);
+        t_.program.windows.load("Menu");
+        return t_.window<LireSonge>("LireSonge");
+    }
+    TestProgram t_;
+};
+
+TEST_F(LireSongeTest, LoadShowsTheReadMeAndWritesItToTexteTxt)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shownControls(w), (QStringList{"Label1", "Text2"}));
+    EXPECT_EQ(w->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QStringLiteral("READ ME\nThe dictionary of dreams.\n"));
+    EXPECT_EQ(test::fileBytes("Texte.txt"), QByteArray("READ ME\r\nThe dictionary of dreams.\r\n\r\n"));
+    EXPECT_EQ(buttonCaptions(w), (QStringList{"WORDS to SEARCH FOR", "LIST OF WORDS", "READ ME", "To PRINT", "END", "LANGUAGE"}));
+    for (int i = 1; i <= LireSonge::kButtonCount; ++i)
+        EXPECT_EQ(w->button(i)->isSeparator(), i % 2 == 1) << i;
+    EXPECT_TRUE(w->button(LireSonge::kPrintButton)->isVisible());
+
+    // Text2 spans the window's whole width, 50 twips in from each side.
+    auto* text2 = w->findChild<QPlainTextEdit*>("Text2");
+    EXPECT_EQ(text2->x(), 3);
+    EXPECT_NEAR(text2->width(), w->width() - 100 / 15.0, 1);
+}
+
+TEST_F(LireSongeTest, FrenchCaptions)
+{
+    LireSonge* w = loadDictionaryWindow("Fran\xE7" "ais\r\n");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(buttonCaptions(w), (QStringList{"MOTS RECHERCHER", "LISTE DES MOTS", "LISEZ MOI", "IMPRIMER", "FIN", "LANGUAGE"}));
+    EXPECT_EQ(w->findChild<QLabel*>("Label4")->text(), QStringLiteral("Tous les Mots"));
+    EXPECT_EQ(w->findChild<QLabel*>("Label5")->text(), QStringLiteral("Une Lettre"));
+    EXPECT_EQ(test::fileBytes("Texte.txt"), QByteArray("LISEZ-MOI\r\nLe dictionnaire des songes.\r\n\r\n"));
+}
+
+TEST_F(LireSongeTest, HelpOpensTheDocumentOfTheLanguage)
+{
+    const struct { QByteArray langue; const char* document; } cases[] = {
+        {"Fran\xE7" "ais\r\n", "Songe.html"},
+        {"English\r\n", "Songeeng.html"},
+        {"FRAN\xC7" "AIS\r\n", "Songeeng.html"},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.writeData();
+        test::writeBytes("Langue.dat", c.langue);
+        t.program.windows.load("Menu");
+        t.window<LireSonge>("LireSonge")->Toolbar1_ButtonClick(6);
+        ASSERT_EQ(t.documents.size(), 1);
+        EXPECT_TRUE(t.documents[0].isLocalFile());
+        EXPECT_EQ(t.documents[0].toLocalFile(), t.dir.file(QLatin1String(c.document)));
+    }
+}
+
+TEST_F(LireSongeTest, SeparatorsAndUnknownIndexesDoNothing)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    const QByteArray texte = test::fileBytes("Texte.txt");
+    for (int index : {-1, 0, 1, 3, 5, 7, 9, 11, 13, 99}) {
+        w->Toolbar1_ButtonClick(index);
+        EXPECT_EQ(shownControls(w), (QStringList{"Label1", "Text2"})) << index;
+    }
+    EXPECT_TRUE(t_.documents.isEmpty());
+    EXPECT_TRUE(t_.program.windows.isLoaded("LireSonge"));
+    EXPECT_FALSE(QFile::exists("Texte2.txt"));
+    EXPECT_EQ(test::fileBytes("Texte.txt"), texte);
+}
+
+TEST_F(LireSongeTest, EndClosesTheDictionaryAndEndsTheProgram)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    QSignalSpy ended(&t_.program.windows, &WindowRegistry::programEnded);
+    QTest::mouseClick(w->findChild<QToolBar*>("Toolbar1")->widgetForAction(w->button(10)), Qt::LeftButton);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(t_.program.baseDico, nullptr);
+    EXPECT_FALSE(t_.program.windows.isLoaded("Menu"));
+}
+
+TEST_F(LireSongeTest, TheLanguageCommandBringsTheWindowBackInTheNewLanguage)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    QWidget* menu = t_.window("Menu");
+    w->Toolbar1_ButtonClick(12);
+    EXPECT_EQ(t_.program.appelant, 44);
+    EXPECT_FALSE(t_.program.windows.isLoaded("LireSonge"));
+    auto* language = t_.window("Language");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("Français"));
+
+    QTest::mouseClick(language->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(t_.window("Menu"), menu);
+    auto* again = t_.window<LireSonge>("LireSonge");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QLabel*>("Label1")->text(), QStringLiteral("INTERPRETATION DES SONGES"));
+    EXPECT_EQ(t_.program.baseDico->fileName(), QStringLiteral("Songe.mdb"));
+    EXPECT_EQ(shownControls(again), (QStringList{"Label1", "Text2"}));
+    EXPECT_EQ(test::fileBytes("Texte.txt"), QByteArray("LISEZ-MOI\r\nLe dictionnaire des songes.\r\n\r\n"));
+    EXPECT_EQ(t_.program.appelant, 0);
+}
+
+TEST(LireSongeMissingFiles, EndTheProgramWithAMessageNamingTheFile)
+{
+    const struct { const char* remove; const char* named; } cases[] = {
+        {"Langue.dat", "Langue.dat"},
+        {"Songeeng.mdb", "Songeeng.mdb"},
+        {"Songeeng.txt", "Songeeng.txt"},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.writeData();
+        test::writeBytes("Langue.dat", "English\r\n");
+        QFile::remove(QLatin1String(c.remove));
+        QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
+        t.program.windows.load("Menu");
+        ASSERT_EQ(t.messages.size(), 1) << c.remove;
+        EXPECT_TRUE(t.messages[0].contains(QLatin1String(c.named))) << t.messages[0].toStdString();
+        EXPECT_EQ(ended.count(), 1) << c.remove;
+    }
+}
+
+}  // namespace
+}  // namespace songe

@@ -1,0 +1,153 @@
+#include "dictionary/liresonge.h"
+#include "shell/copyright.h"
+#include "shell/languagewindow.h"
+#include "support/printto.h"
+#include "support/testprogram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace songe {
+namespace {
+
+using test::TestProgram;
+
+// Names of the windows in the order the registry saw them come and go.
+struct Journal {
+    explicit Journal(WindowRegistry& windows)
+    {
+        QObject::connect(&windows, &WindowRegistry::loaded, &windows, [this](const QString& n) { events << "+" + n; });
+        QObject::connect(&windows, &WindowRegistry::unloaded, &windows, [this](const QString& n) { events << "-" + n; });
+    }
+    QStringList events;
+};
+
+void tick(Copyright* splash, int times)
+{
+    for (int i = 0; i < times; ++i)
+        splash->Timer1_Timer();
+}
+
+QString caption(QWidget* window, const char* label)
+{
+    return window->findChild<QLabel*>(QLatin1String(label))->text();
+}
+
+TEST(StartUp, FirstStartAsksTheLanguageThenCountsToTheMainWindow)
+{
+    TestProgram t;
+    t.writeData();
+    Journal journal(t.program.windows);
+    start(t.program);
+
+    EXPECT_EQ(journal.events, (QStringList{"+Copyright", "+Fond", "+Language", "-Copyright"}));
+    EXPECT_EQ(t.program.appelant, 33);
+    QWidget* fond = t.window("Fond");
+    ASSERT_NE(fond, nullptr);
+    auto* language = t.window<LanguageWindow>("Language");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("Français"));
+
+    QTest::mouseClick(language->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(test::fileBytes("Langue.dat"), QByteArray("Fran\xE7" "ais\r\n"));
+    EXPECT_EQ(t.program.appelant, 0);
+    EXPECT_EQ(t.window("Fond"), fond);  // not loaded again
+    auto* splash = t.window<Copyright>("Copyright");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(t.program.windows.isLoaded("Language"));
+    EXPECT_EQ(caption(splash, "LabelNom"), QStringLiteral("SONGE"));
+
+    auto* bar = splash->findChild<QProgressBar*>("ProgressBar1");
+    tick(splash, 1);
+    EXPECT_EQ(bar->value(), 1);  // the count restarts at 1
+    tick(splash, 97);
+    EXPECT_EQ(bar->value(), 98);
+    EXPECT_FALSE(t.program.windows.isLoaded("Menu"));
+
+    journal.events.clear();
+    tick(splash, 1);
+    EXPECT_EQ(bar->value(), 99);
+    EXPECT_EQ(journal.events, (QStringList{"+Menu", "+LireSonge", "-Copyright", "-Fond"}));
+    EXPECT_TRUE(t.program.windows.isLoaded("LireSonge"));
+    EXPECT_TRUE(t.messages.isEmpty()) << t.messages.join('\n').toStdString();
+}
+
+TEST(StartUp, WithALanguageFileTheSplashCountsAtOnce)
+{
+    TestProgram t;
+    t.writeData();
+    test::writeBytes("Langue.dat", "English\r\n");
+    Journal journal(t.program.windows);
+    start(t.program);
+    EXPECT_EQ(journal.events, (QStringList{"+Copyright", "+Fond"}));
+    auto* splash = t.window<Copyright>("Copyright");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(caption(splash, "LabelNom"), QStringLiteral("DREAM"));
+    EXPECT_EQ(caption(splash, "LabelVersion"), QStringLiteral("Version 3.1.0"));
+    EXPECT_EQ(caption(splash, "LabelCopyright"), QStringLiteral("Virtual enterprise Orvane  "));
+    EXPECT_EQ(caption(splash, "LabelContinu"), QStringLiteral("Loading Of parameters, Exercise patience"));
+
+    // The real timer drives the same count: about ten seconds to the main window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.program.windows.isLoaded("Menu"); }, 15000));
+    EXPECT_FALSE(t.program.windows.isLoaded("Copyright"));
+    EXPECT_FALSE(t.program.windows.isLoaded("Fond"));
+}
+
+TEST(StartUp, CaptionsFollowTheLanguageRule)
+{
+    const struct { QByteArray file; bool french; } cases[] = {
+        {"Fran\xE7" "ais\r\n", true},
+        {"fran\xE7" "ais\r\n", false},
+        {"FRAN\xC7" "AIS\r\n", false},
+        {"\r\n", false},
+        {"English\r\n", false},
+        {"Fran\xE7" "ais,more\r\n", true},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.writeData();
+        test::writeBytes("Langue.dat", c.file);
+        start(t.program);
+        QWidget* splash = t.window("Copyright");
+        EXPECT_EQ(caption(splash, "LabelNom"), c.french ? "SONGE" : "DREAM") << c.file.toStdString();
+        EXPECT_EQ(caption(splash, "LabelCopyright"),
+                  c.french ? QStringLiteral("Entreprise Virtuelle Orvane  ") : QStringLiteral("Virtual enterprise Orvane  "));
+        EXPECT_EQ(caption(splash, "LabelContinu"),
+                  c.french ? QStringLiteral("Chargement Des paramètres, Patientez")
+                           : QStringLiteral("Loading Of parameters, Exercise patience"));
+
+        t.program.windows.load("Menu");
+        QWidget* dictionary = t.window("LireSonge");
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_EQ(caption(dictionary, "Label1"), c.french ? "INTERPRETATION DES SONGES" : "INTERPRETATION OF DREAMS");
+        EXPECT_EQ(caption(dictionary, "Label6"),
+                  c.french ? QStringLiteral("Lettre Recherchée") : QStringLiteral("Sought-after letter"));
+        EXPECT_EQ(t.program.baseDico->fileName(), c.french ? "Songe.mdb" : "Songeeng.mdb");
+    }
+}
+
+TEST(StartUp, TheLanguageWindowStoresATypedTextAsTyped)
+{
+    TestProgram t;
+    t.writeData();
+    start(t.program);
+    auto* combo = t.window("Language")->findChild<QComboBox*>("Combo1");
+    EXPECT_EQ(combo->count(), 2);
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), "english please");
+    QTest::mouseClick(t.window("Language")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(test::fileBytes("Langue.dat"), QByteArray("english please\r\n"));
+    EXPECT_EQ(caption(t.window("Copyright"), "LabelNom"), QStringLiteral("DREAM"));
+}
+
+}  // namespace
+}  // namespace songe
