@@ -48,7 +48,7 @@ constexpr Caption kButtons[] = {
 LireSonge::LireSonge(Program& program, QWidget* parent) : QWidget(parent), program_(program), controls_(this)
 {
     setWindowIcon(pictures::windowIcon());
-    look::setColours(this, kGreen);
+    look::setBackground(this, kGreen);
     createControls();
     createToolBar();
     connectHandlers();

@@ -43,6 +43,7 @@ void LireSonge::Label5_Click()
     Label6->show();
     Text3->clear();
     Text3->show();
+    Text3->setFocus();
 }
 
 void LireSonge::Liste_Tout()
@@ -108,6 +109,7 @@ void LireSonge::Nom_Click()
     Text1->clear();
     Label2->show();
     Text1->show();
+    Text1->setFocus();  // so that the user can type at once
 }
 
 void LireSonge::Text1_keyPress(int& keyAscii)

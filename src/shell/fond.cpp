@@ -13,7 +13,7 @@ Fond::Fond(Program& program) : program_(program), Image1(new QLabel(this)), cont
 {
     setWindowTitle(QStringLiteral(" "));
     setWindowIcon(pictures::windowIcon());
-    look::setColours(this, Qt::white);
+    look::setBackground(this, Qt::white);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(pictures::pixmap(QStringLiteral("sky.jpg")));
     Image1->setScaledContents(true);

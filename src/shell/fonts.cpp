@@ -28,6 +28,14 @@ void setColours(QWidget* control, QColor background, QColor text)
     control->setPalette(palette);
 }
 
+void setBackground(QWidget* window, QColor background)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans")});

@@ -20,6 +20,9 @@ inline QFont arial(double points, bool bold = false, bool italic = false)
 // Background and text colours of a control; an invalid colour keeps the default.
 void setColours(QWidget* control, QColor background, QColor text = {});
 
+// A window's own background, leaving its controls the toolkit's colours.
+void setBackground(QWidget* window, QColor background);
+
 // Where the designed fonts are missing, their metric or look-alike twins stand in.
 void installFontSubstitutes();
 

@@ -32,7 +32,7 @@ LanguageWindow::LanguageWindow(Program& program)
 {
     setWindowTitle(QStringLiteral(" "));
     setWindowIcon(pictures::windowIcon());
-    look::setColours(this, QColor(128, 128, 255));
+    look::setBackground(this, QColor(128, 128, 255));
     resize(twips::toPixels(11869), twips::toPixels(8879));
 
     Combo1->setObjectName(QStringLiteral("Combo1"));
