@@ -17,8 +17,14 @@ wait_for() {  # wait_for SECONDS FILE
 }
 
 "$songe" & pid=$!
-sleep 2
+sleep 1
 [ ! -e Langue.dat ] || { echo "FAIL: Langue.dat written before the choice" >&2; exit 1; }
+# The background, then the language window over it.
+for _ in $(seq 150); do
+  [ "$(xdotool search --onlyvisible --class songe 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+sleep 0.5
 xdotool key Tab space  # from the language box to OK, then press it
 wait_for 5 Langue.dat
 expected_langue=$(printf 'Fran\xe7ais\r\n' | od -An -tx1)
