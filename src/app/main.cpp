@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     songe::look::installFontSubstitutes();
 
     songe::Program program;
-    program.desktop.openDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    program.desktop.openDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     program.desktop.showMessage = [](const QString& message) {
         QMessageBox::warning(nullptr, QStringLiteral("Songe"), message);
     };

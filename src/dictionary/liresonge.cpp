@@ -26,21 +26,26 @@ const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kLightBlue(128, 128, 255);
 
+// The toolbar's pictures, by their index from 1.
+constexpr const char* ImageList1[] = {
+    nullptr, "toolbar-search.svg", "toolbar-end.svg", "toolbar-book.svg", "toolbar-folder.svg", "toolbar-print.svg",
+};
+
 struct Caption {
     int index;
-    const char* picture;  // shown from ImageList1
+    int picture;  // in ImageList1
     const char16_t* french;
     const char16_t* english;
 };
 
 // The toolbar's six commands; the odd indexes between them are separators.
 constexpr Caption kButtons[] = {
-    {2, "toolbar-search.svg", u"MOTS RECHERCHER", u"WORDS to SEARCH FOR"},
-    {4, "toolbar-folder.svg", u"LISTE DES MOTS", u"LIST OF WORDS"},
-    {6, "toolbar-book.svg", u"LISEZ MOI", u"READ ME"},
-    {8, "toolbar-print.svg", u"IMPRIMER", u"To PRINT"},
-    {10, "toolbar-end.svg", u"FIN", u"END"},
-    {12, "toolbar-folder.svg", u"LANGUAGE", u"LANGUAGE"},
+    {2, 1, u"MOTS RECHERCHER", u"WORDS to SEARCH FOR"},
+    {4, 4, u"LISTE DES MOTS", u"LIST OF WORDS"},
+    {6, 3, u"LISEZ MOI", u"READ ME"},
+    {8, 5, u"IMPRIMER", u"To PRINT"},
+    {10, 2, u"FIN", u"END"},
+    {12, 4, u"LANGUAGE", u"LANGUAGE"},
 };
 
 }  // namespace
@@ -149,7 +154,7 @@ void LireSonge::createToolBar()
             action = Toolbar1->addSeparator();
         } else {
             const Caption& design = kButtons[index / 2 - 1];
-            action = Toolbar1->addAction(pictures::pixmap(QLatin1String(design.picture), QSize(16, 16)), QString());
+            action = Toolbar1->addAction(pictures::pixmap(QLatin1String(ImageList1[design.picture]), QSize(16, 16)), QString());
             action->setObjectName(QStringLiteral("Button%1").arg(index));
             connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         }
@@ -322,7 +327,13 @@ void LireSonge::Toolbar1_ButtonClick(int index)
 void LireSonge::Lire_Click()
 {
     const QString help = isFrench() ? QStringLiteral("Songe.html") : QStringLiteral("Songeeng.html");
-    program_.desktop.openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(help)));
+    // Nothing is lost when help cannot open: the user is told, and the program goes on.
+    if (!textfile::exists(help)) {
+        program_.desktop.showMessage(QStringLiteral("Cannot open the help document %1: no such file").arg(help));
+        return;
+    }
+    if (!program_.desktop.openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(help))))
+        program_.desktop.showMessage(QStringLiteral("Cannot open the help document %1: no viewer could be started").arg(help));
 }
 
 void LireSonge::Imprime_Click()

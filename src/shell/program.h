@@ -16,8 +16,9 @@ class Printer;
 
 // What the program needs from the desktop, as seams that tests replace.
 struct Desktop {
-    // Opens a document with the desktop's default viewer, without waiting for it.
-    std::function<void(const QUrl&)> openDocument;
+    // Opens a document with the desktop's default viewer, without waiting for it; false when
+    // no viewer could be started.
+    std::function<bool(const QUrl&)> openDocument;
     // Tells the user something went wrong; `fatal` messages end the program after it.
     std::function<void(const QString& message)> showMessage;
     // The system's default printer, in twips.

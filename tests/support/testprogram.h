@@ -19,11 +19,15 @@ struct TestProgram {
     Program program;
     QStringList messages;
     QList<QUrl> documents;
+    bool viewerStarts = true;
 
     TestProgram()
     {
         program.desktop.showMessage = [this](const QString& m) { messages << m; };
-        program.desktop.openDocument = [this](const QUrl& u) { documents << u; };
+        program.desktop.openDocument = [this](const QUrl& u) {
+            documents << u;
+            return viewerStarts;
+        };
         program.desktop.defaultPrinter = [] { return makeAbsentPrinter(); };
         program.desktop.screenSize = [] { return zoom::ScreenSize{11520, 15360}; };
         defineWindows(program);
@@ -41,6 +45,8 @@ struct TestProgram {
         makeDictionary("Songeeng.mdb", {{"C", "CAT", "A cat."}, {"D", "DOG", "A dog."}});
         writeBytes("Songe.txt", "LISEZ-MOI\r\nLe dictionnaire des songes.\r\n");
         writeBytes("Songeeng.txt", "READ ME\r\nThe dictionary of dreams.\r\n");
+        writeBytes("Songe.html", "<p>Aide</p>");
+        writeBytes("Songeeng.html", "<p>Help</p>");
     }
 
     template <class W = QWidget>

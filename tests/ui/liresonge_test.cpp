@@ -99,6 +99,20 @@ TEST_F(LireSongeTest, HelpOpensTheDocumentOfTheLanguage)
     }
 }
 
+TEST_F(LireSongeTest, HelpThatCannotOpenIsToldAndTheProgramGoesOn)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    t_.viewerStarts = false;
+    w->Toolbar1_ButtonClick(6);
+    QFile::remove("Songeeng.html");
+    w->Toolbar1_ButtonClick(6);
+    ASSERT_EQ(t_.messages.size(), 2);
+    EXPECT_TRUE(t_.messages[0].contains("Songeeng.html")) << t_.messages[0].toStdString();
+    EXPECT_TRUE(t_.messages[1].contains("Songeeng.html: no such file")) << t_.messages[1].toStdString();
+    EXPECT_EQ(t_.documents.size(), 1);
+    EXPECT_TRUE(t_.program.windows.isLoaded("LireSonge"));
+}
+
 TEST_F(LireSongeTest, SeparatorsAndUnknownIndexesDoNothing)
 {
     LireSonge* w = loadDictionaryWindow("English\r\n");
