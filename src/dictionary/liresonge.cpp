@@ -177,8 +177,9 @@ void LireSonge::connectHandlers()
 {
     connect(Label4, &ClickableLabel::clicked, this, &LireSonge::Label4_Click);
     connect(Label5, &ClickableLabel::clicked, this, &LireSonge::Label5_Click);
-    connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!fillingList1_)
+    // A pick is a change of selection: focus reaching the list only moves its cursor.
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!fillingList1_ && List1->selectionModel()->hasSelection())
             List1_Click();
     });
     Text1->installEventFilter(this);

@@ -113,6 +113,24 @@ TEST_F(LireSongeTest, HelpThatCannotOpenIsToldAndTheProgramGoesOn)
     EXPECT_TRUE(t_.program.windows.isLoaded("LireSonge"));
 }
 
+TEST_F(LireSongeTest, FocusReachingTheWordListPicksNothingButTheArrowKeysDo)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    w->Toolbar1_ButtonClick(4);
+    QTest::mouseClick(w->findChild<QLabel*>("Label4"), Qt::LeftButton);
+    auto* list = w->findChild<QListView*>("List1");
+    ASSERT_FALSE(list->isHidden());
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text2")->toPlainText().isEmpty());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("CAT")) ||
+                w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("DOG")));
+}
+
 TEST_F(LireSongeTest, SeparatorsAndUnknownIndexesDoNothing)
 {
     LireSonge* w = loadDictionaryWindow("English\r\n");
