@@ -1,5 +1,6 @@
 #include "dictionary/dictionarysource.h"
 #include "dictionary/dictionarystore.h"
+#include "dictionary/donnees.h"
 #include "dictionary/wordlists.h"
 
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ void BM_TrieMots(benchmark::State& state)
         QStringList tabMots = words;
         tabMots.detach();
         state.ResumeTiming();
-        songe::wordlists::TrieMots(tabMots, 0, tabMots.size() - 1);
+        songe::Donnees::TrieMots(tabMots, 0, tabMots.size() - 1);
         benchmark::DoNotOptimize(tabMots);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

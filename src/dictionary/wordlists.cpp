@@ -1,20 +1,12 @@
 #include "dictionary/wordlists.h"
 
+#include "dictionary/donnees.h"
+
 #include "shell/language.h"
 #include "shell/text.h"
 
-#include <algorithm>
 
 namespace songe::wordlists {
-
-void TrieMots(QStringList& words, qsizetype first, qsizetype last)
-{
-    if (last < first)
-        return;
-    // Equal entries are identical texts, so an unstable sort leaves the same list.
-    std::sort(words.begin() + first, words.begin() + last + 1,
-              [](const QString& a, const QString& b) { return text::ordinalCompare(a, b) < 0; });
-}
 
 QString firstCharacter(const QString& text)
 {
@@ -38,7 +30,7 @@ Listing allWords(const DictionaryStore& store)
         for (const WordRecord& record : *records)
             letterWords.append(text::trimSpaces(record.nom.value_or(QString())));
         listing.count += qint64(records->size());
-        TrieMots(letterWords, 0, letterWords.size() - 1);
+        Donnees::TrieMots(letterWords, 0, letterWords.size() - 1);
         listing.words += letterWords;
     }
     return listing;
@@ -53,7 +45,7 @@ Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed
     words.reserve(qsizetype(records->size()));
     for (const WordRecord& record : *records)
         words.append(record.nom.value_or(QString()));
-    TrieMots(words, 0, words.size() - 1);
+    Donnees::TrieMots(words, 0, words.size() - 1);
 
     Listing listing;
     listing.count = qint64(records->size());

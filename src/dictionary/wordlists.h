@@ -12,10 +12,6 @@
 // without the window: what they read from the dictionary and the texts they show.
 namespace songe::wordlists {
 
-// Sorts the entries `first` to `last` of `words` into ascending ordinal order; the others stay
-// untouched, and `last` < `first` sorts nothing.
-void TrieMots(QStringList& words, qsizetype first, qsizetype last);
-
 // The first character of a text (a whole surrogate pair), empty for an empty text.
 QString firstCharacter(const QString& text);
 

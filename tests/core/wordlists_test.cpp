@@ -1,3 +1,4 @@
+#include "dictionary/donnees.h"
 #include "dictionary/wordlists.h"
 #include "support/fixture.h"
 #include "support/printto.h"
@@ -32,7 +33,7 @@ TEST(TrieMotsTest, SortsTheRangeOrdinally)
     };
     for (const auto& c : cases) {
         QStringList words = c.words;
-        TrieMots(words, c.first, c.last);
+        Donnees::TrieMots(words, c.first, c.last);
         EXPECT_EQ(words, c.sorted) << c.words.join(u',').toStdString();
     }
 }
@@ -44,7 +45,7 @@ TEST(TrieMotsTest, SortsMoreWordsThanSixteenBitsCount)
         words << QStringLiteral("MOT%1").arg(i % 1000, 3, 10, QChar(u'0'));
     QStringList expected = words;
     std::sort(expected.begin(), expected.end());
-    TrieMots(words, 0, words.size() - 1);
+    Donnees::TrieMots(words, 0, words.size() - 1);
     EXPECT_EQ(words, expected);
 }
 
