@@ -201,7 +201,7 @@ void LireSonge::Form_Load()
         program_.fail(langue.error());
         return;
     }
-    program_.langue = *langue;
+    program_.Langue = *langue;
     Toolbar1->show();
     button(12)->setText(QStringLiteral("LANGUAGE"));
     if (!applyLanguage())
@@ -223,7 +223,7 @@ bool LireSonge::applyLanguage()
         program_.fail(store.error());
         return false;
     }
-    program_.baseDico = std::move(*store);
+    program_.BaseDico = std::move(*store);
 
     auto readme = textfile::readAll(french ? QStringLiteral("Songe.txt") : QStringLiteral("Songeeng.txt"));
     if (!readme) {
@@ -270,7 +270,7 @@ void LireSonge::resizeEvent(QResizeEvent* event)
 
 bool LireSonge::isFrench() const
 {
-    return languageOf(program_.langue) == Language::French;
+    return languageOf(program_.Langue) == Language::French;
 }
 
 void LireSonge::setText2(const QString& text)
@@ -348,13 +348,13 @@ void LireSonge::Imprime_Click()
 
 void LireSonge::Fin_Click()
 {
-    program_.baseDico.reset();
+    program_.BaseDico.reset();
     program_.windows.end();
 }
 
 void LireSonge::Langue_Click()
 {
-    program_.appelant = 44;
+    program_.Appelant = 44;
     program_.windows.load(QStringLiteral("Language"));
     program_.windows.unload(QStringLiteral("LireSonge"));
 }

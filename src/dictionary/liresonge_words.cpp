@@ -51,10 +51,10 @@ void LireSonge::Liste_Tout()
     Text2->hide();
     setList1({});
     // A failing letter ends the listing with the words before it, without a message.
-    const wordlists::Listing listing = wordlists::allWords(*program_.baseDico);
+    const wordlists::Listing listing = wordlists::allWords(*program_.BaseDico);
     setList1(listing.words);
     List1->show();
-    Label3->setText(wordlists::countCaption(listing.count, program_.langue));
+    Label3->setText(wordlists::countCaption(listing.count, program_.Langue));
     Label3->show();
 }
 
@@ -63,12 +63,12 @@ void LireSonge::Liste_Une()
     Label6->hide();
     Text3->hide();
     setList1({});
-    auto listing = wordlists::letterWords(*program_.baseDico, Text3->text());
+    auto listing = wordlists::letterWords(*program_.BaseDico, Text3->text());
     if (!listing) {
         program_.fail(listing.error());
         return;
     }
-    Label3->setText(wordlists::countCaption(listing->count, program_.langue));
+    Label3->setText(wordlists::countCaption(listing->count, program_.Langue));
     Label3->show();
     setList1(listing->words);
     List1->show();
@@ -83,7 +83,7 @@ void LireSonge::List1_Click()
     const QString word = text::trimSpaces(Text1->text());
     Text2->show();
 
-    auto found = wordlists::interpretationOf(*program_.baseDico, word);
+    auto found = wordlists::interpretationOf(*program_.BaseDico, word);
     if (!found) {
         program_.fail(found.error());
         return;
@@ -103,7 +103,7 @@ void LireSonge::Nom_Click()
     button(kPrintButton)->setVisible(false);
     for (QWidget* control : std::initializer_list<QWidget*>{List1, Label3, Label4, Label5, Label6})
         control->hide();
-    Label2->setText(wordlists::searchPrompt(program_.langue));
+    Label2->setText(wordlists::searchPrompt(program_.Langue));
     Text3->hide();
     Text1->hide();
     Text1->clear();
@@ -122,7 +122,7 @@ void LireSonge::Text1_keyPress(int& keyAscii)
     Text1->hide();
     Label2->hide();
 
-    auto matches = wordlists::wordsStartingWith(*program_.baseDico, Text1->text());
+    auto matches = wordlists::wordsStartingWith(*program_.BaseDico, Text1->text());
     if (!matches) {
         program_.fail(matches.error());
         return;
@@ -135,7 +135,7 @@ void LireSonge::Text1_keyPress(int& keyAscii)
         List1->show();
     } else {
         Label2->show();
-        Label2->setText(wordlists::notFoundMessage(program_.langue, Text1->text()));
+        Label2->setText(wordlists::notFoundMessage(program_.Langue, Text1->text()));
     }
 }
 

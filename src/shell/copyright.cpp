@@ -111,7 +111,7 @@ void Copyright::Form_Load()
     raise();
 
     if (!languagefile::exists()) {
-        program_.appelant = 33;
+        program_.Appelant = 33;
         program_.windows.load(QStringLiteral("Language"));
         program_.windows.unload(QStringLiteral("Copyright"));
         return;
@@ -121,14 +121,14 @@ void Copyright::Form_Load()
         program_.fail(langue.error());
         return;
     }
-    program_.langue = *langue;
+    program_.Langue = *langue;
     setCaptions();
     Compteur = 1;
 }
 
 void Copyright::setCaptions()
 {
-    const QString& langue = program_.langue;
+    const QString& langue = program_.Langue;
     const QString company = QString::fromUtf8(version::kCompanyName);
     LabelNom->setText(inLanguage(langue, QStringLiteral("SONGE"), QStringLiteral("DREAM")));
     LabelVersion->setText(

@@ -67,14 +67,14 @@ void LanguageWindow::Form_Load()
 
 void LanguageWindow::Command1_Click()
 {
-    program_.langue = Combo1->currentText();
-    if (auto written = languagefile::write(program_.langue); !written) {
+    program_.Langue = Combo1->currentText();
+    if (auto written = languagefile::write(program_.Langue); !written) {
         program_.fail(written.error());
         return;
     }
     leaveTopmostBand();
-    program_.windows.load(program_.appelant == 33 ? QStringLiteral("Copyright") : QStringLiteral("LireSonge"));
-    program_.appelant = 0;
+    program_.windows.load(program_.Appelant == 33 ? QStringLiteral("Copyright") : QStringLiteral("LireSonge"));
+    program_.Appelant = 0;
     program_.windows.unload(QStringLiteral("Language"));
 }
 

@@ -32,9 +32,9 @@ struct Program {
     WindowRegistry windows;
     Desktop desktop;
 
-    QString langue;                               // the interface language text
-    int appelant = 0;                             // who opened the language window: 33 or 44
-    std::unique_ptr<DictionaryStore> baseDico;    // the open dictionary
+    QString Langue;                               // the interface language text
+    int Appelant = 0;                             // who opened the language window: 33 or 44
+    std::unique_ptr<DictionaryStore> BaseDico;    // the open dictionary
     zoom::FormZoomed zoom;                        // screen-fitting state
 
     // Reports a failure the program cannot go on from, then ends it.

@@ -19,7 +19,7 @@ void defineWindows(Program& program)
     w.define(QStringLiteral("Language"), [&program] { return new LanguageWindow(program); });
     w.define(QStringLiteral("LireSonge"), [&program] { return new LireSonge(program); });
     w.define(QStringLiteral("ImprimeR"),
-             [&program] { return new ImprimeR(program.desktop.defaultPrinter, program.langue); });
+             [&program] { return new ImprimeR(program.desktop.defaultPrinter, program.Langue); });
 }
 
 void start(Program& program)

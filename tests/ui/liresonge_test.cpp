@@ -151,7 +151,7 @@ TEST_F(LireSongeTest, EndClosesTheDictionaryAndEndsTheProgram)
     QSignalSpy ended(&t_.program.windows, &WindowRegistry::programEnded);
     QTest::mouseClick(w->findChild<QToolBar*>("Toolbar1")->widgetForAction(w->button(10)), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_EQ(t_.program.baseDico, nullptr);
+    EXPECT_EQ(t_.program.BaseDico, nullptr);
     EXPECT_FALSE(t_.program.windows.isLoaded("Menu"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(LireSongeTest, TheLanguageCommandBringsTheWindowBackInTheNewLanguage)
     LireSonge* w = loadDictionaryWindow("English\r\n");
     QWidget* menu = t_.window("Menu");
     w->Toolbar1_ButtonClick(12);
-    EXPECT_EQ(t_.program.appelant, 44);
+    EXPECT_EQ(t_.program.Appelant, 44);
     EXPECT_FALSE(t_.program.windows.isLoaded("LireSonge"));
     auto* language = t_.window("Language");
     ASSERT_NE(language, nullptr);
@@ -171,10 +171,10 @@ TEST_F(LireSongeTest, TheLanguageCommandBringsTheWindowBackInTheNewLanguage)
     auto* again = t_.window<LireSonge>("LireSonge");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->findChild<QLabel*>("Label1")->text(), QStringLiteral("INTERPRETATION DES SONGES"));
-    EXPECT_EQ(t_.program.baseDico->fileName(), QStringLiteral("Songe.mdb"));
+    EXPECT_EQ(t_.program.BaseDico->fileName(), QStringLiteral("Songe.mdb"));
     EXPECT_EQ(shownControls(again), (QStringList{"Label1", "Text2"}));
     EXPECT_EQ(test::fileBytes("Texte.txt"), QByteArray("LISEZ-MOI\r\nLe dictionnaire des songes.\r\n\r\n"));
-    EXPECT_EQ(t_.program.appelant, 0);
+    EXPECT_EQ(t_.program.Appelant, 0);
 }
 
 TEST(LireSongeMissingFiles, EndTheProgramWithAMessageNamingTheFile)

@@ -50,7 +50,7 @@ TEST(StartUp, FirstStartAsksTheLanguageThenCountsToTheMainWindow)
     start(t.program);
 
     EXPECT_EQ(journal.events, (QStringList{"+Copyright", "+Fond", "+Language", "-Copyright"}));
-    EXPECT_EQ(t.program.appelant, 33);
+    EXPECT_EQ(t.program.Appelant, 33);
     QWidget* fond = t.window("Fond");
     ASSERT_NE(fond, nullptr);
     auto* language = t.window<LanguageWindow>("Language");
@@ -59,7 +59,7 @@ TEST(StartUp, FirstStartAsksTheLanguageThenCountsToTheMainWindow)
 
     QTest::mouseClick(language->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(test::fileBytes("Langue.dat"), QByteArray("Fran\xE7" "ais\r\n"));
-    EXPECT_EQ(t.program.appelant, 0);
+    EXPECT_EQ(t.program.Appelant, 0);
     EXPECT_EQ(t.window("Fond"), fond);  // not loaded again
     auto* splash = t.window<Copyright>("Copyright");
     ASSERT_NE(splash, nullptr);
@@ -131,7 +131,7 @@ TEST(StartUp, CaptionsFollowTheLanguageRule)
         EXPECT_EQ(caption(dictionary, "Label1"), c.french ? "INTERPRETATION DES SONGES" : "INTERPRETATION OF DREAMS");
         EXPECT_EQ(caption(dictionary, "Label6"),
                   c.french ? QStringLiteral("Lettre Recherchée") : QStringLiteral("Sought-after letter"));
-        EXPECT_EQ(t.program.baseDico->fileName(), c.french ? "Songe.mdb" : "Songeeng.mdb");
+        EXPECT_EQ(t.program.BaseDico->fileName(), c.french ? "Songe.mdb" : "Songeeng.mdb");
     }
 }
 
