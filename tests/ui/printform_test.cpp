@@ -112,7 +112,7 @@ TEST(PrintForm, TellsInTheLanguageWhyNothingWasPrinted)
             printer.failWhen = [](const QString& call) { return call == QStringLiteral("EndDoc"); };
         ImprimeR::PrinterFactory factory = c.factoryGivesNothing ? ImprimeR::PrinterFactory([] { return std::unique_ptr<Printer>(); })
                                                                  : lend(printer);
-        ImprimeR form(factory, c.Langue);
+        ImprimeR form(factory, c.langue);
         form.Form_Load();
 
         EXPECT_EQ(form.outcome().status, c.status) << c.what;
