@@ -18,39 +18,43 @@ QString firstCharacter(const QString& text)
 Listing allWords(const DictionaryStore& store)
 {
     Listing listing;
-    QStringList letterWords;
+    QStringList TabMots;
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        auto records = store.selectLetter(QString(QChar(letter)));
-        if (!records) {
-            listing.stoppedBy = Failure{records.error()};
+        const QString Lettre(QChar{letter});
+        auto SelMots = store.selectLetter(Lettre);
+        if (!SelMots) {
+            listing.stoppedBy = Failure{SelMots.error()};
             break;
         }
-        letterWords.clear();
-        letterWords.reserve(qsizetype(records->size()));
-        for (const WordRecord& record : *records)
-            letterWords.append(text::trimSpaces(record.nom.value_or(QString())));
-        listing.count += qint64(records->size());
-        Donnees::TrieMots(letterWords, 0, letterWords.size() - 1);
-        listing.words += letterWords;
+        TabMots.clear();
+        TabMots.reserve(qsizetype(SelMots->size()));
+        for (const WordRecord& record : *SelMots)
+            TabMots.append(text::trimSpaces(record.nom.value_or(QString())));
+        listing.count += qint64(SelMots->size());
+        const qsizetype DernierMot = TabMots.size() - 1;
+        Donnees::TrieMots(TabMots, 0, DernierMot);
+        listing.words += TabMots;
     }
     return listing;
 }
 
 Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed)
 {
-    auto records = store.selectLetter(firstCharacter(text::trimSpaces(typed)));
-    if (!records)
-        return Failure{records.error()};
-    QStringList words;
-    words.reserve(qsizetype(records->size()));
-    for (const WordRecord& record : *records)
-        words.append(record.nom.value_or(QString()));
-    Donnees::TrieMots(words, 0, words.size() - 1);
+    const QString MotCherche = firstCharacter(text::trimSpaces(typed));
+    auto SelMots = store.selectLetter(MotCherche);
+    if (!SelMots)
+        return Failure{SelMots.error()};
+    QStringList TabMots;
+    TabMots.reserve(qsizetype(SelMots->size()));
+    for (const WordRecord& record : *SelMots)
+        TabMots.append(record.nom.value_or(QString()));
+    const qsizetype DernierMot = TabMots.size() - 1;
+    Donnees::TrieMots(TabMots, 0, DernierMot);
 
     Listing listing;
-    listing.count = qint64(records->size());
-    listing.words.reserve(words.size());
-    for (const QString& word : words) {
+    listing.count = qint64(SelMots->size());
+    listing.words.reserve(TabMots.size());
+    for (const QString& word : TabMots) {
         if (!text::trimSpaces(word).isEmpty())
             listing.words.append(word);
     }
