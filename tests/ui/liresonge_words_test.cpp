@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace songe {
 namespace {
@@ -368,25 +369,29 @@ TEST_F(LireSongeWordsTest, AStoreFailureEndsTheProgramExceptInTheListOfAllWords)
     EXPECT_FALSE(program_.windows.isLoaded("LireSonge"));
 }
 
-TEST_F(LireSongeWordsTest, AHundredThousandWordsListQuickly)
+TEST_F(LireSongeWordsTest, AHundredThousandWordsAreAllListedInOrder)
 {
     std::vector<test::Row> words;
     words.reserve(100000);
     for (int i = 0; i < 100000; ++i)
-        words.push_back({QString(QChar(u'A' + i % 26)), QStringLiteral("MOT%1").arg(99999 - i), "x"});
+        words.push_back({QString(QChar(u'A' + i % 26)), QString(QChar(u'A' + i % 26)) + QStringLiteral("MOT%1").arg(99999 - i), "x"});
     open(QStringLiteral("Français"), words);
 
-    QElapsedTimer clock;
-    clock.start();
+    // Its speed is measured by the benchmarks; here, that nothing is lost or misplaced.
     listAll();
     list1()->scrollToBottom();
-    list1()->repaint();
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_EQ(list1Words().size(), 100000);
+    QStringList expected;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        QStringList group;
+        for (const test::Row& row : words) {
+            if (row.alpha == QChar(letter))
+                group << *row.nom;
+        }
+        std::sort(group.begin(), group.end());  // QString's operator< is ordinal
+        expected += group;
+    }
+    EXPECT_EQ(list1Words(), expected);
     EXPECT_EQ(caption("Label3"), " 100000  Mots");
-    // Generous against a slow shared machine; a quadratic sort or list takes far longer.
-    EXPECT_LT(elapsed, 5000);
-    RecordProperty("milliseconds", int(elapsed));
 }
 
 }  // namespace
