@@ -1,31 +1,21 @@
-#include "dictionary/dictionarysource.h"
+#include "benchdictionary.h"
 #include "dictionary/dictionarystore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A dictionary of `count` words spread over the 26 letters, made once per size.
+// A dictionary of `count` words spread over the 26 letters.
 QString bigDictionary(int count)
 {
-    static QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("big%1.mdb").arg(count));
-    if (QFile::exists(file))
-        return file;
-    std::vector<songe::dictionarysource::Entry> entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QString letter(QChar(u'A' + i % 26));
-        entries.push_back({letter, letter + QStringLiteral("MOT%1").arg(count - i),
-                           QStringLiteral("Interprétation numéro %1, assez longue pour peser.").arg(i), {}, i});
-    }
-    if (!songe::dictionarysource::write(file, entries))
-        std::abort();
-    return file;
+    QStringList words;
+    words.reserve(count);
+    for (int i = 0; i < count; ++i)
+        words << QString(QChar(u'A' + i % 26)) + QStringLiteral("MOT%1").arg(count - i);
+    return songe::bench::dictionaryOf(QStringLiteral("big%1").arg(count), words);
 }
 
 void BM_SelectLetter(benchmark::State& state)

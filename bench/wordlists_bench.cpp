@@ -1,9 +1,7 @@
-#include "dictionary/dictionarysource.h"
+#include "benchdictionary.h"
 #include "dictionary/dictionarystore.h"
 #include "dictionary/donnees.h"
 #include "dictionary/wordlists.h"
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <random>
@@ -26,18 +24,7 @@ QStringList shuffledWords(int count)
 
 QString wordDictionary(int count)
 {
-    static QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("words%1.mdb").arg(count));
-    if (QFile::exists(file))
-        return file;
-    std::vector<songe::dictionarysource::Entry> entries;
-    entries.reserve(count);
-    int line = 0;
-    for (const QString& word : shuffledWords(count))
-        entries.push_back({word.left(1), word, QStringLiteral("Interprétation de %1.").arg(word), {}, ++line});
-    if (!songe::dictionarysource::write(file, entries))
-        std::abort();
-    return file;
+    return songe::bench::dictionaryOf(QStringLiteral("words%1").arg(count), shuffledWords(count));
 }
 
 void BM_TrieMots(benchmark::State& state)
