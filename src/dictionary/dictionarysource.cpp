@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <sqlite3.h>
 
@@ -50,6 +51,63 @@ QString crossReferencePrefix(Language language)
 
 }  // namespace
 
+namespace {
+
+// Appends the records of one source to `entries`, and each bad line to `problems`.
+void parseInto(const QString& file, QByteArrayView bytes, std::vector<Entry>& entries, QStringList& problems)
+{
+    qsizetype start = 0;
+    for (int n = 0; start <= bytes.size(); ++n) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView raw = bytes.sliced(start, end - start);
+        start = end + 1;
+        const QString place = where(file, n + 1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QString line = utf8(raw);
+        if (utf8.hasError()) {
+            problems << place + QStringLiteral(": not UTF-8 text");
+            continue;
+        }
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype firstBar = line.indexOf(u'|');
+        const qsizetype secondBar = firstBar < 0 ? -1 : line.indexOf(u'|', firstBar + 1);
+        if (secondBar < 0) {
+            problems << place + QStringLiteral(": fewer than three fields (ALPHA|NOM|TEXTE)");
+            continue;
+        }
+        Entry entry{line.left(firstBar), line.mid(firstBar + 1, secondBar - firstBar - 1), {}, file, n + 1};
+        QString reason;
+        if (entry.alpha.size() != 1)
+            reason = QStringLiteral("ALPHA must be one character, not \"%1\"").arg(entry.alpha);
+        else if (entry.nom.trimmed().isEmpty())
+            reason = QStringLiteral("empty headword");
+        else
+            unescape(line.mid(secondBar + 1), entry.texte, reason);
+        if (!reason.isEmpty()) {
+            problems << place + QStringLiteral(": ") + reason;
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+}
+
+}  // namespace
+
+Expected<std::vector<Entry>> parseText(const QString& file, QByteArrayView bytes)
+{
+    std::vector<Entry> entries;
+    QStringList problems;
+    parseInto(file, bytes, entries, problems);
+    if (!problems.isEmpty())
+        return Failure{problems.join(u'\n')};
+    return entries;
+}
+
 Expected<std::vector<Entry>> parse(const QStringList& files)
 {
     std::vector<Entry> entries;
@@ -60,34 +118,7 @@ Expected<std::vector<Entry>> parse(const QStringList& files)
             problems << QStringLiteral("%1: cannot read: %2").arg(file, source.errorString());
             continue;
         }
-        const QStringList lines = QString::fromUtf8(source.readAll()).split(u'\n');
-        for (int n = 0; n < lines.size(); ++n) {
-            QString line = lines[n];
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QString place = where(file, n + 1);
-            const qsizetype firstBar = line.indexOf(u'|');
-            const qsizetype secondBar = firstBar < 0 ? -1 : line.indexOf(u'|', firstBar + 1);
-            if (secondBar < 0) {
-                problems << place + QStringLiteral(": fewer than three fields (ALPHA|NOM|TEXTE)");
-                continue;
-            }
-            Entry entry{line.left(firstBar), line.mid(firstBar + 1, secondBar - firstBar - 1), {}, file, n + 1};
-            QString reason;
-            if (entry.alpha.size() != 1)
-                reason = QStringLiteral("ALPHA must be one character, not \"%1\"").arg(entry.alpha);
-            else if (entry.nom.trimmed().isEmpty())
-                reason = QStringLiteral("empty headword");
-            else
-                unescape(line.mid(secondBar + 1), entry.texte, reason);
-            if (!reason.isEmpty()) {
-                problems << place + QStringLiteral(": ") + reason;
-                continue;
-            }
-            entries.push_back(std::move(entry));
-        }
+        parseInto(file, source.readAll(), entries, problems);
     }
     if (!problems.isEmpty())
         return Failure{problems.join(u'\n')};

@@ -3,6 +3,7 @@
 #include "shell/expected.h"
 #include "shell/language.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ struct Entry {
     QString file;
     int line = 0;
 };
+
+// The records of one source's bytes, `file` naming it in failures.
+Expected<std::vector<Entry>> parseText(const QString& file, QByteArrayView bytes);
 
 // Every record of the files, in file then line order. A bad line fails the whole parse; the
 // failure lists each bad line as "file:line: reason".

@@ -50,6 +50,7 @@ TEST(DictionarySource, BadLinesNameFileLineAndReason)
         {"AB|ARBRE|x", "one character"},
         {"A| |x", "empty headword"},
         {"A|ARBRE|x\\ty", "unknown escape"},
+        {"A|ARBRE|caf\xE9", "not UTF-8 text"},
     };
     for (const auto& c : cases) {
         WorkDir dir;
