@@ -1,11 +1,4 @@
-// Songe, a dictionary of dream interpretation.
-//
-// How the pieces meet: start-up loads the splash window `Copyright`, which puts up the
-// background `Fond` and, at the first start, hands over to the language window; then the main
-// window `Menu` holds the dictionary window `LireSonge`. That window reads the dictionary store
-// (src/dictionary), shows word lists, searches and interpretations, and prints the text shown
-// through the print form `ImprimeR` (src/printing). Every window but the splash is fitted to the
-// screen by src/zoom. Program-wide values live in one `Program` (src/shell/program.h).
+// Songe, a dictionary of dream interpretation: see src/shell/program.h for how the pieces meet.
 #include "printing/printer.h"
 #include "printing/qtprinter.h"
 #include "shell/fonts.h"

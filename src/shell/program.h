@@ -1,5 +1,13 @@
 #pragma once
 
+// How the pieces meet: start-up loads the splash window `Copyright` (src/shell), which puts up
+// the background `Fond` and, at the first start, hands over to the language window; then the
+// main window `Menu` holds the dictionary window `LireSonge` (src/dictionary). That window reads
+// the dictionary store, shows word lists, searches and interpretations, writes the text shown
+// to Texte.txt and prints it through the print form `ImprimeR` (src/printing). Every window but
+// the splash and the print form is fitted to the screen by `FormZoomed` (src/zoom). Windows
+// live in the `WindowRegistry`; the values they share live in one `Program`, below.
+
 #include "dictionary/dictionarystore.h"
 #include "shell/windowregistry.h"
 #include "zoom/formzoomed.h"
