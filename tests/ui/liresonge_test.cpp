@@ -1,4 +1,5 @@
 #include "dictionary/liresonge.h"
+#include "printing/recordingprinter.h"
 #include "support/printto.h"
 #include "support/testprogram.h"
 
@@ -129,6 +130,27 @@ TEST_F(LireSongeTest, FocusReachingTheWordListPicksNothingButTheArrowKeysDo)
     EXPECT_TRUE(list->isHidden());
     EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("CAT")) ||
                 w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("DOG")));
+}
+
+TEST_F(LireSongeTest, PrintStartsTheLogAfreshAndSaysWhenThereIsNoPrinter)
+{
+    LireSonge* w = loadDictionaryWindow("Fran\xE7" "ais\r\n");
+    test::writeBytes("Texte2.txt", "old lines\r\n");
+    w->Toolbar1_ButtonClick(8);
+    EXPECT_EQ(test::fileBytes("Texte2.txt"), QByteArray("\r\n\r\n"));
+    EXPECT_EQ(t_.messages, QStringList{QStringLiteral("Aucune imprimante par défaut : rien n'a été imprimé.")});
+    EXPECT_FALSE(t_.program.windows.isLoaded("ImprimeR"));
+
+    // With a printer the read-me is printed and logged, and nothing is said: the title of 9
+    // characters at 3300 + 500 twips, the body at 1000, and the empty line that ends Texte.txt.
+    t_.messages.clear();
+    t_.program.desktop.defaultPrinter = [] { return std::make_unique<RecordingPrinter>(); };
+    w->Toolbar1_ButtonClick(8);
+    EXPECT_TRUE(t_.messages.isEmpty()) << t_.messages.join('\n').toStdString();
+    EXPECT_EQ(test::fileBytes("Texte2.txt"),
+              QByteArray("\r\n\r\n" + QByteArray(38, ' ') + "LISEZ-MOI\r\n" + QByteArray(10, ' ')
+                         + "Le dictionnaire des songes.\r\n" + QByteArray(10, ' ') + "\r\n"));
+    EXPECT_FALSE(t_.program.windows.isLoaded("ImprimeR"));
 }
 
 TEST_F(LireSongeTest, SeparatorsAndUnknownIndexesDoNothing)
