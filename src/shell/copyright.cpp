@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "shell/language.h"
 #include "shell/pictures.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "version.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace songe {
@@ -105,8 +105,7 @@ void Copyright::createControls()
 void Copyright::Form_Load()
 {
     program_.windows.load(QStringLiteral("Fond"));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    placement::centreOnScreen(this);
     show();
     raise();
 

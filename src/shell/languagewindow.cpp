@@ -4,28 +4,15 @@
 #include "shell/language.h"
 #include "shell/menu.h"
 #include "shell/pictures.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace songe {
-namespace {
-
-// Maximised as the window system allows; without a window manager the state alone would leave
-// the window at its design size.
-void showFullScreenSized(QWidget* window)
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->availableGeometry());
-    window->showMaximized();
-}
-
-}  // namespace
 
 LanguageWindow::LanguageWindow(Program& program)
     : program_(program), Combo1(new QComboBox(this)), Command1(new QPushButton(this)), controls_(this)
@@ -58,7 +45,7 @@ void LanguageWindow::Form_Load()
     if (auto* menu = program_.windows.window<Menu>(QStringLiteral("Menu")))
         menu->showChild(this);
     else
-        showFullScreenSized(this);
+        placement::showMaximisedOnScreen(this);
     Combo1->addItem(QStringLiteral("Français"));
     Combo1->addItem(QStringLiteral("English"));
     Combo1->setEditText(QStringLiteral("Français"));

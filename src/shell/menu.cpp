@@ -1,13 +1,12 @@
 #include "shell/menu.h"
 
 #include "shell/pictures.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 
 namespace songe {
 
@@ -25,17 +24,9 @@ void Menu::Form_Load()
     resize(twips::toPixels(12000), height());
     program_.zoom.MemoriseControles(controls_);
     program_.zoom.AjusteFeuille(controls_, program_.desktop.screenSize());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    placement::centreOnScreen(this);
     setWindowState(Qt::WindowMaximized);
     program_.windows.load(QStringLiteral("LireSonge"));
-}
-
-void Menu::maximise()
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    showMaximized();
 }
 
 QMdiSubWindow* Menu::showChild(QWidget* child)
@@ -44,7 +35,7 @@ QMdiSubWindow* Menu::showChild(QWidget* child)
     frame->setWindowIcon(child->windowIcon());
     frame->setAttribute(Qt::WA_DeleteOnClose);
     if (!isVisible())
-        maximise();
+        placement::showMaximisedOnScreen(this);
     frame->showMaximized();
     return frame;
 }

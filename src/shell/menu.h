@@ -22,9 +22,6 @@ public:
     // Shows `child` maximised inside the main window; showing a child shows the container.
     QMdiSubWindow* showChild(QWidget* child);
     QMdiArea* mdiArea() const { return mdiArea_; }
-    // Maximises the window itself: without a window manager, a maximised state alone would
-    // leave it at its fitted size.
-    void maximise();
 
 private:
     Program& program_;
