@@ -1,5 +1,7 @@
 #include "dictionary/dictionarystore.h"
 
+#include "shell/failures.h"
+
 #include <sqlite3.h>
 
 namespace songe {
@@ -7,10 +9,10 @@ namespace {
 
 constexpr char kLetterQuery[] = "SELECT Alpha, Nom, Texte FROM Mots WHERE Alpha = ?1 ORDER BY rowid";
 
-Failure failure(const char* what, const QString& fileName, sqlite3* db)
+Failure failure(Action action, const QString& fileName, sqlite3* db)
 {
     const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    return Failure{QStringLiteral("%1 %2: %3").arg(QLatin1String(what), fileName, reason)};
+    return failureOf(action, fileName, reason);
 }
 
 std::optional<QString> textColumn(sqlite3_stmt* statement, int column)
@@ -40,13 +42,13 @@ Expected<std::unique_ptr<DictionaryStore>> DictionaryStore::open(const QString& 
     const int opened = sqlite3_open_v2(fileName.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);
     if (opened != SQLITE_OK)
-        return failure("Cannot open the dictionary", fileName, db.get());
+        return failure(Action::OpenDictionary, fileName, db.get());
 
     // Preparing the one query reads the schema: a file that is not a database, or that has
     // no table Mots, fails here rather than at the first listing.
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db.get(), kLetterQuery, -1, &statement, nullptr) != SQLITE_OK)
-        return failure("Cannot read the dictionary", fileName, db.get());
+        return failure(Action::ReadDictionary, fileName, db.get());
     std::unique_ptr<sqlite3_stmt, Closer> letterQuery(statement);
     return std::unique_ptr<DictionaryStore>(new DictionaryStore(fileName, std::move(db), std::move(letterQuery)));
 }
@@ -57,7 +59,7 @@ Expected<std::vector<WordRecord>> DictionaryStore::selectLetter(const QString& l
     sqlite3_reset(statement);
     const QByteArray bound = letter.toUtf8();
     if (sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-        return failure("Cannot query the dictionary", fileName_, db_.get());
+        return failure(Action::QueryDictionary, fileName_, db_.get());
 
     std::vector<WordRecord> records;
     int step;
@@ -67,7 +69,7 @@ Expected<std::vector<WordRecord>> DictionaryStore::selectLetter(const QString& l
     }
     const bool done = step == SQLITE_DONE;
     Expected<std::vector<WordRecord>> result = done ? Expected<std::vector<WordRecord>>(std::move(records))
-                                                    : failure("Cannot read the dictionary", fileName_, db_.get());
+                                                    : failure(Action::ReadDictionary, fileName_, db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return result;

@@ -198,7 +198,7 @@ void LireSonge::Form_Load()
 
     auto langue = languagefile::read();
     if (!langue) {
-        program_.fail(langue.error());
+        program_.fail(langue.failure());
         return;
     }
     program_.Langue = *langue;
@@ -220,14 +220,14 @@ bool LireSonge::applyLanguage()
     // The dictionary being replaced (after a language change) closes as the new one opens.
     auto store = DictionaryStore::open(french ? QStringLiteral("Songe.mdb") : QStringLiteral("Songeeng.mdb"));
     if (!store) {
-        program_.fail(store.error());
+        program_.fail(store.failure());
         return false;
     }
     program_.BaseDico = std::move(*store);
 
     auto readme = textfile::readAll(french ? QStringLiteral("Songe.txt") : QStringLiteral("Songeeng.txt"));
     if (!readme) {
-        program_.fail(readme.error());
+        program_.fail(readme.failure());
         return false;
     }
     setText2(textfile::fromWindows1252(*readme));
@@ -282,7 +282,7 @@ void LireSonge::setText2(const QString& text)
 bool LireSonge::writeTexte()
 {
     if (auto written = textfile::replaceWithLine(QStringLiteral("Texte.txt"), text2_); !written) {
-        program_.fail(written.error());
+        program_.fail(written.failure());
         return false;
     }
     return true;
@@ -309,7 +309,7 @@ void LireSonge::Toolbar1_ButtonClick(int index)
         break;
     case 8:
         if (auto started = startPrintLog(); !started) {
-            program_.fail(started.error());
+            program_.fail(started.failure());
             return;
         }
         Imprime_Click();

@@ -65,7 +65,7 @@ void LireSonge::Liste_Une()
     setList1({});
     auto listing = wordlists::letterWords(*program_.BaseDico, Text3->text());
     if (!listing) {
-        program_.fail(listing.error());
+        program_.fail(listing.failure());
         return;
     }
     Label3->setText(wordlists::countCaption(listing->count, program_.Langue));
@@ -85,7 +85,7 @@ void LireSonge::List1_Click()
 
     auto found = wordlists::interpretationOf(*program_.BaseDico, word);
     if (!found) {
-        program_.fail(found.error());
+        program_.fail(found.failure());
         return;
     }
     if (!*found)
@@ -124,7 +124,7 @@ void LireSonge::Text1_keyPress(int& keyAscii)
 
     auto matches = wordlists::wordsStartingWith(*program_.BaseDico, Text1->text());
     if (!matches) {
-        program_.fail(matches.error());
+        program_.fail(matches.failure());
         return;
     }
     setList1(*matches);

@@ -23,7 +23,7 @@ Listing allWords(const DictionaryStore& store)
         const QString Lettre(QChar{letter});
         auto SelMots = store.selectLetter(Lettre);
         if (!SelMots) {
-            listing.stoppedBy = Failure{SelMots.error()};
+            listing.stoppedBy = SelMots.failure();
             break;
         }
         TabMots.clear();
@@ -43,7 +43,7 @@ Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed
     const QString MotCherche = firstCharacter(text::trimSpaces(typed));
     auto SelMots = store.selectLetter(MotCherche);
     if (!SelMots)
-        return Failure{SelMots.error()};
+        return SelMots.failure();
     QStringList TabMots;
     TabMots.reserve(qsizetype(SelMots->size()));
     for (const WordRecord& record : *SelMots)
@@ -71,7 +71,7 @@ Expected<QStringList> wordsStartingWith(const DictionaryStore& store, const QStr
     const QString sought = text::trimSpaces(typed);
     auto records = store.selectLetter(firstCharacter(sought));
     if (!records)
-        return Failure{records.error()};
+        return records.failure();
     QStringList matches;
     for (const WordRecord& record : *records) {
         if (!record.nom)
@@ -87,7 +87,7 @@ Expected<std::optional<QString>> interpretationOf(const DictionaryStore& store, 
 {
     auto records = store.selectLetter(firstCharacter(word));
     if (!records)
-        return Failure{records.error()};
+        return records.failure();
     for (const WordRecord& record : *records) {
         if (record.nom && *record.nom == word)
             return std::optional<QString>(record.texte.value_or(QString()));

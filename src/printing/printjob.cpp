@@ -78,7 +78,7 @@ Expected<QStringList> readPrintSource()
 {
     Expected<QByteArray> bytes = textfile::readAll(sourceFileName());
     if (!bytes)
-        return Failure{bytes.error()};
+        return bytes.failure();
     return textfile::splitLines(*bytes);
 }
 

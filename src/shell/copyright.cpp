@@ -117,7 +117,7 @@ void Copyright::Form_Load()
     }
     auto langue = languagefile::read();
     if (!langue) {
-        program_.fail(langue.error());
+        program_.fail(langue.failure());
         return;
     }
     program_.Langue = *langue;

@@ -8,9 +8,20 @@
 
 namespace songe {
 
+enum class Language { French, English };
+
 // What went wrong, in words a user can read: it names the operation and the file it concerns.
+// `french` is empty where only the English words exist (the build tool's own failures).
 struct Failure {
+    Failure(QString english, QString inFrench = {}) : message(std::move(english)), french(std::move(inFrench)) {}
+
     QString message;
+    QString french;
+
+    const QString& text(Language language) const
+    {
+        return language == Language::French && !french.isEmpty() ? french : message;
+    }
 };
 
 // A value or the failure that prevented it.
@@ -31,6 +42,7 @@ public:
     const T* operator->() const { return &value(); }
 
     const QString& error() const { return std::get<1>(state_).message; }
+    const Failure& failure() const { return std::get<1>(state_); }
 
 private:
     std::variant<T, Failure> state_;
@@ -45,6 +57,7 @@ public:
     bool ok() const { return !failure_; }
     explicit operator bool() const { return ok(); }
     const QString& error() const { return failure_->message; }
+    const Failure& failure() const { return *failure_; }
 
 private:
     std::optional<Failure> failure_;

@@ -25,7 +25,7 @@ Expected<QString> read()
 {
     auto bytes = textfile::readAll(QString::fromLatin1(kFileName));
     if (!bytes)
-        return Failure{bytes.error()};
+        return bytes.failure();
     return textfile::firstField(*bytes);
 }
 

@@ -6,8 +6,6 @@
 
 namespace songe {
 
-enum class Language { French, English };
-
 // French only for exactly "Français": same characters, same case, nothing around it.
 Language languageOf(const QString& langue);
 

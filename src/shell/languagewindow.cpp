@@ -56,7 +56,7 @@ void LanguageWindow::Command1_Click()
 {
     program_.Langue = Combo1->currentText();
     if (auto written = languagefile::write(program_.Langue); !written) {
-        program_.fail(written.error());
+        program_.fail(written.failure());
         return;
     }
     leaveTopmostBand();

@@ -1,11 +1,13 @@
 #include "shell/program.h"
 
+#include "shell/language.h"
+
 namespace songe {
 
-void Program::fail(const QString& message)
+void Program::fail(const Failure& failure)
 {
     if (desktop.showMessage)
-        desktop.showMessage(message);
+        desktop.showMessage(failure.text(languageOf(Langue)));
     windows.end();
 }
 

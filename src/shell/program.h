@@ -9,6 +9,7 @@
 // live in the `WindowRegistry`; the values they share live in one `Program`, below.
 
 #include "dictionary/dictionarystore.h"
+#include "shell/expected.h"
 #include "shell/windowregistry.h"
 #include "zoom/formzoomed.h"
 
@@ -45,8 +46,9 @@ struct Program {
     std::unique_ptr<DictionaryStore> BaseDico;    // the open dictionary
     zoom::FormZoomed zoom;                        // screen-fitting state
 
-    // Reports a failure the program cannot go on from, then ends it.
-    void fail(const QString& message);
+    // Reports a failure the program cannot go on from, in the interface's language (English
+    // until a language is read), then ends it.
+    void fail(const Failure& failure);
 };
 
 }  // namespace songe

@@ -1,5 +1,7 @@
 #include "shell/textfile.h"
 
+#include "shell/failures.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,11 +28,6 @@ char encode(char16_t c)
             return static_cast<char>(0x80 + i);
     }
     return '?';
-}
-
-QString failureText(const char* what, const QString& fileName, const QString& reason)
-{
-    return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), fileName, reason);
 }
 
 }  // namespace
@@ -106,10 +103,10 @@ Expected<QByteArray> readAll(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{failureText("Cannot read", fileName, file.errorString())};
+        return failureOf(Action::Read, fileName, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{failureText("Cannot read", fileName, file.errorString())};
+        return failureOf(Action::Read, fileName, file.errorString());
     return bytes;
 }
 
@@ -119,14 +116,14 @@ Expected<void> replace(const QString& fileName, QByteArrayView bytes)
     // Unbuffered, so that a short write (a full disk) shows here: a buffered QSaveFile can
     // commit a truncated file and report success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failure{failureText("Cannot write", fileName, file.errorString())};
+        return failureOf(Action::Write, fileName, file.errorString());
     const qint64 written = file.write(bytes.data(), bytes.size());
     if (written != bytes.size()) {
-        return Failure{failureText("Cannot write", fileName,
-                                   QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()))};
+        return failureOf(Action::Write, fileName,
+                         QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
     }
     if (!file.commit())
-        return Failure{failureText("Cannot write", fileName, file.errorString())};
+        return failureOf(Action::Write, fileName, file.errorString());
     return {};
 }
 
@@ -139,10 +136,10 @@ Expected<void> appendLine(const QString& fileName, QStringView line)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return Failure{failureText("Cannot append to", fileName, file.errorString())};
+        return failureOf(Action::Append, fileName, file.errorString());
     const QByteArray bytes = toWindows1252(line) + kLineEnd;
     if (file.write(bytes) != bytes.size())
-        return Failure{failureText("Cannot append to", fileName, file.errorString())};
+        return failureOf(Action::Append, fileName, file.errorString());
     return {};
 }
 

@@ -94,6 +94,10 @@ TEST(DictionaryStoreErrors, NameTheFile)
         ASSERT_FALSE(store) << c.file;
         EXPECT_TRUE(store.error().contains(c.file)) << store.error().toStdString();
         EXPECT_TRUE(store.error().contains(c.reason)) << store.error().toStdString();
+        const QString french = store.failure().text(Language::French);
+        EXPECT_TRUE(french.startsWith("Impossible ")) << french.toStdString();
+        EXPECT_TRUE(french.contains(QString("le dictionnaire ") + c.file)) << french.toStdString();
+        EXPECT_EQ(store.failure().text(Language::English), store.error());
     }
     EXPECT_TRUE(DictionaryStore::open("Empty.mdb"));
 }
