@@ -2,6 +2,8 @@
 // the dictionaries use, since a writer who drops "annonce" for "annonçait" has not changed voice.
 #include "dictionary/contentcorpus.h"
 
+#include <initializer_list>
+
 namespace songe::contentcheck {
 namespace {
 
@@ -10,6 +12,25 @@ QRegularExpression words(const QString& alternatives)
     return QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(alternatives),
                               QRegularExpression::CaseInsensitiveOption
                                   | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+struct Verb {
+    const char* name;
+    const char* forms;
+    bool predicts;  // a prediction verb, beside being interpretive
+};
+constexpr bool predicts = true;
+constexpr bool interprets = false;
+
+void setVerbs(Lexicon& l, std::initializer_list<Verb> verbs)
+{
+    QStringList predictions;
+    for (const Verb& verb : verbs) {
+        l.interpretive.push_back({QString::fromUtf8(verb.name), words(QString::fromUtf8(verb.forms))});
+        if (verb.predicts)
+            predictions << QString::fromUtf8(verb.forms);
+    }
+    l.prediction = words(predictions.join(u'|'));
 }
 
 // An expression that matches nothing, for a rule of the other language.
@@ -21,32 +42,23 @@ QRegularExpression none()
 Lexicon french()
 {
     Lexicon l;
-    const std::pair<const char*, const char*> verbs[] = {
-        {"annonce", "annon[cç](?:e|es|ent|er|é|ée|és|ées|ait|aient|era|eront|erait|eraient)"},
-        {"promet", "prom(?:et|ets|ettent|ettre|ettait|ettaient|ettra|ettront|ettrait|ettraient|is|ise|ises)"},
-        {"présage", "pr[ée]sag(?:e|es|ent|er|é|ée|eait|eaient|era|eront|erait)"},
-        {"signifie", "signifi(?:e|es|ent|er|é|ait|aient|era|eront|erait)"},
-        {"symbolise", "symbolis(?:e|es|ent|er|é|ée|ait|aient|era|erait)"},
-        {"met en garde", "(?:met|mettent|mettre|mettait|mettaient|mettra|mettrait)\\s+en\\s+garde"},
-        {"augure", "augur(?:e|es|ent|er|ait|era|erait)"},
-        {"prédit", "pr[ée]di(?:t|s|sent|re|sait|saient|ra|ront|rait)"},
-        {"révèle", "r[ée]v[èée]l(?:e|es|ent|er|é|ée|ait|aient|era|eront|erait)"},
-        {"indique", "indiqu(?:e|es|ent|er|ait|aient|era|erait)"},
-        {"trahit", "trah(?:it|is|issent|ir|issait|issaient|ira|iront|irait)"},
-        {"avertit", "avert(?:it|is|issent|ir|issait|ira|irait)"},
-        {"prévient", "pr[ée]v(?:ient|iennent|enir|enait|iendra|iendrait)"},
-        {"signale", "signal(?:e|es|ent|er|ait|aient|era|erait)"},
-        {"représente", "repr[ée]sent(?:e|es|ent|er|ait|aient|era|erait)"},
-    };
-    QStringList predictions;
-    for (const auto& [name, forms] : verbs) {
-        l.interpretive.push_back({QString::fromUtf8(name), words(QString::fromUtf8(forms))});
-        static const QStringList predicting = {"annonce", "promet", "présage", "met en garde", "augure",
-                                               "prédit", "avertit", "prévient"};
-        if (predicting.contains(QString::fromUtf8(name)))
-            predictions << QString::fromUtf8(forms);
-    }
-    l.prediction = words(predictions.join(u'|'));
+    setVerbs(l, {
+        {"annonce", "annon[cç](?:e|es|ent|er|é|ée|és|ées|ait|aient|era|eront|erait|eraient)", predicts},
+        {"promet", "prom(?:et|ets|ettent|ettre|ettait|ettaient|ettra|ettront|ettrait|ettraient|is|ise|ises)", predicts},
+        {"présage", "pr[ée]sag(?:e|es|ent|er|é|ée|eait|eaient|era|eront|erait)", predicts},
+        {"signifie", "signifi(?:e|es|ent|er|é|ait|aient|era|eront|erait)", interprets},
+        {"symbolise", "symbolis(?:e|es|ent|er|é|ée|ait|aient|era|erait)", interprets},
+        {"met en garde", "(?:met|mettent|mettre|mettait|mettaient|mettra|mettrait)\\s+en\\s+garde", predicts},
+        {"augure", "augur(?:e|es|ent|er|ait|era|erait)", predicts},
+        {"prédit", "pr[ée]di(?:t|s|sent|re|sait|saient|ra|ront|rait)", predicts},
+        {"révèle", "r[ée]v[èée]l(?:e|es|ent|er|é|ée|ait|aient|era|eront|erait)", interprets},
+        {"indique", "indiqu(?:e|es|ent|er|ait|aient|era|erait)", interprets},
+        {"trahit", "trah(?:it|is|issent|ir|issait|issaient|ira|iront|irait)", interprets},
+        {"avertit", "avert(?:it|is|issent|ir|issait|ira|irait)", predicts},
+        {"prévient", "pr[ée]v(?:ient|iennent|enir|enait|iendra|iendrait)", predicts},
+        {"signale", "signal(?:e|es|ent|er|ait|aient|era|erait)", interprets},
+        {"représente", "repr[ée]sent(?:e|es|ent|er|ait|aient|era|erait)", interprets},
+    });
     l.hedge = words(QStringLiteral(
         "on dit|on disait|on raconte|on prétend|on y voit|on y lit|la tradition|traditionnellement|"
         "selon|d'après|peut|peuvent|pourrait|pourraient|souvent|parfois|dans les campagnes|"
@@ -94,32 +106,23 @@ Lexicon french()
 Lexicon english()
 {
     Lexicon l;
-    const std::pair<const char*, const char*> verbs[] = {
-        {"announce", "announc(?:e|es|ed|ing)"},
-        {"promise", "promis(?:e|es|ed|ing)"},
-        {"foretell", "foretell(?:s|ing)?|foretold"},
-        {"signify", "signif(?:y|ies|ied|ying)"},
-        {"symbolise", "symboli[sz](?:e|es|ed|ing)"},
-        {"warn", "warn(?:s|ed|ing)?"},
-        {"portend", "portend(?:s|ed|ing)?"},
-        {"predict", "predict(?:s|ed|ing)?"},
-        {"reveal", "reveal(?:s|ed|ing)?"},
-        {"betray", "betray(?:s|ed|ing)?"},
-        {"herald", "herald(?:s|ed|ing)?"},
-        {"augur", "augur(?:s|ed|ing)?"},
-        {"bode", "bod(?:e|es|ed|ing)"},
-        {"indicate", "indicat(?:e|es|ed|ing)"},
-        {"represent", "represent(?:s|ed|ing)?"},
-    };
-    QStringList predictions;
-    for (const auto& [name, forms] : verbs) {
-        l.interpretive.push_back({QString::fromUtf8(name), words(QString::fromUtf8(forms))});
-        static const QStringList predicting = {"announce", "promise", "foretell", "warn", "portend",
-                                               "predict", "herald", "augur", "bode"};
-        if (predicting.contains(QString::fromUtf8(name)))
-            predictions << QString::fromUtf8(forms);
-    }
-    l.prediction = words(predictions.join(u'|'));
+    setVerbs(l, {
+        {"announce", "announc(?:e|es|ed|ing)", predicts},
+        {"promise", "promis(?:e|es|ed|ing)", predicts},
+        {"foretell", "foretell(?:s|ing)?|foretold", predicts},
+        {"signify", "signif(?:y|ies|ied|ying)", interprets},
+        {"symbolise", "symboli[sz](?:e|es|ed|ing)", interprets},
+        {"warn", "warn(?:s|ed|ing)?", predicts},
+        {"portend", "portend(?:s|ed|ing)?", predicts},
+        {"predict", "predict(?:s|ed|ing)?", predicts},
+        {"reveal", "reveal(?:s|ed|ing)?", interprets},
+        {"betray", "betray(?:s|ed|ing)?", interprets},
+        {"herald", "herald(?:s|ed|ing)?", predicts},
+        {"augur", "augur(?:s|ed|ing)?", predicts},
+        {"bode", "bod(?:e|es|ed|ing)", predicts},
+        {"indicate", "indicat(?:e|es|ed|ing)", interprets},
+        {"represent", "represent(?:s|ed|ing)?", interprets},
+    });
     l.hedge = words(QStringLiteral(
         "may|might|can|could|often|sometimes|perhaps|folk|folklore|tradition|traditions|traditional|"
         "traditionally|some say|it is said|they say|people say|according to|old wives|was thought|is thought|"

@@ -31,7 +31,7 @@ const std::vector<Rule>& rules()
         {"announce", "\"announce\" in any form", B::AtMost, U::Count, {}, {{60, warning}}, announceCount},
         {"betray", "\"betray\" in any form", B::AtMost, U::Count, {}, {{40, warning}}, betrayCount},
         {"reproach", "\"reproach\" in any form", B::AtMost, U::Count, {}, {{0, warning}}, reproachCount},
-        {"reproche", "\"reproche\" with no person before it", B::AtMost, U::Count, {{0, warning}}, {}, reprocheWithoutPerson},
+        {"reproche", "\"reproche\" not just after a person", B::AtMost, U::Count, {{0, warning}}, {}, reprocheWithoutPerson},
         {"annonce-quality", "\"annonce\" followed by a quality (la vanité...)", B::AtMost, U::Count, {{0, warning}}, {}, annonceQuality},
         {"advice", "medical, legal or financial advice", B::AtMost, U::Count, {{0, enforced}}, {{0, enforced}}, advice},
 

@@ -211,12 +211,9 @@ Measure reprocheWithoutPerson(const Corpus& corpus, double)
             QStringList before;
             for (auto w = word.globalMatch(s.text.left(verb.capturedStart())); w.hasNext();)
                 before << w.next().captured().toLower().replace(u'’', u'\'');
-            if (!before.isEmpty() && l.reprocheNoun.contains(before.last()))
-                continue;
-            const QStringList near = before.mid(std::max<qsizetype>(0, before.size() - 3));
-            const bool person = std::any_of(near.begin(), near.end(),
-                                            [&](const QString& w) { return l.persons.contains(w); });
-            if (!person)
+            while (!before.isEmpty() && (before.last() == u"ne" || before.last() == u"n'"))
+                before.removeLast();
+            if (before.isEmpty() || !(l.reprocheNoun.contains(before.last()) || l.persons.contains(before.last())))
                 return true;
         }
         return false;
