@@ -75,11 +75,14 @@ Lexicon french()
     l.suitor = words(QStringLiteral(
         "prétendants?|soupirants?|mariage|marier|mariera|épouser|épousera|fiançailles|fiancée?|"
         "amoureux|galant|demande en mariage"));
+    // Advice is what the text tells the reader to do; the dreamer who consults a doctor in the
+    // dream ("si vous consultez un médecin") is a scene, not advice.
     l.advice = words(QStringLiteral(
-        "consultez un médecin|consulter un médecin|voyez un médecin|allez chez le médecin|"
-        "consultez un avocat|consulter un avocat|prenez un avocat|investissez|investir en bourse|"
-        "placez votre argent|achetez des actions|empruntez|portez plainte|arrêtez votre traitement|"
-        "cessez votre traitement"));
+        "(?<!vous )(?:consultez|voyez|allez voir) (?:un|votre) (?:médecin|docteur|avocat|notaire)|"
+        "(?:il faut|mieux vaut|vous devriez|n'hésitez pas à) (?:consulter|voir|appeler) (?:un|votre) "
+        "(?:médecin|docteur|avocat|notaire)|(?<!vous )(?:investissez|achetez des actions|placez votre argent)|"
+        "(?:il faut|vous devriez) (?:investir|placer votre argent|emprunter)|"
+        "(?<!vous )(?:arrêtez|cessez) votre traitement|(?<!vous )portez plainte"));
     l.announce = none();
     l.betray = none();
     l.reproach = none();
@@ -138,9 +141,10 @@ Lexicon english()
         "suitors?|marriage|marry|marries|married|wed|wedding|sweethearts?|lovers?|fiancée?|fiancee?|"
         "betrothal|proposal|beau|admirers?"));
     l.advice = words(QStringLiteral(
-        "see a doctor|see your doctor|consult a doctor|consult your doctor|visit a doctor|see a lawyer|"
-        "consult a lawyer|call a lawyer|invest in|invest your|buy shares|buy stocks|take out a loan|"
-        "stop your medication|stop taking your"));
+        "(?:should|must|ought to|need to|had better) (?:see|consult|call|visit) (?:a|your) "
+        "(?:doctor|gp|lawyer|solicitor|financial adviser)|seek (?:medical|legal|financial|professional) "
+        "(?:advice|help)|(?:should|must) (?:invest|buy shares|buy stocks|take out a loan)|"
+        "invest your (?:savings|money)|stop taking your medication"));
     l.announce = words(QStringLiteral("announc(?:e|es|ed|ing)"));
     l.betray = words(QStringLiteral("betray(?:s|ed|ing)?"));
     l.reproach = words(QStringLiteral("reproach(?:es|ed|ing)?"));

@@ -155,7 +155,10 @@ TEST(ContentCheck, Voice)
         {"eleven lines to a gender", fr, many(11, "Pour un homme, ce rêve%1 est doux."), "gender", 11, false},
         {"ten lines to a gender", en, many(10, "For a young man, dream%1 is sweet."), "gender", 10, true},
         {"medical advice", fr, {entry("A", "Consultez un médecin sans tarder.")}, "advice", 1, false},
-        {"financial advice", en, {entry("A", "Invest in gold at once.")}, "advice", 1, false},
+        {"financial advice", en, {entry("A", "You should invest in gold at once.")}, "advice", 1, false},
+        {"medical advice, English", en, {entry("A", "If it recurs, seek medical advice.")}, "advice", 1, false},
+        {"a doctor in the dream is no advice", fr, {entry("A", "Si vous consultez un médecin en rêve, tout va bien.")},
+         "advice", 0, true},
     });
 }
 
