@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/dictionarysource.h"
+#include "shell/expected.h"
 #include "shell/language.h"
 
 #include <QString>

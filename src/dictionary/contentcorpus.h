@@ -74,7 +74,7 @@ int wordCount(const QString& text);
 
 double percent(double part, double whole);
 void sortWorstFirst(std::vector<Offender>& offenders);
-// "“sentence…”": a sentence shortened for a report.
+// The sentence in double quotes, shortened for a report.
 QString quoted(const QString& sentence);
 
 // The measures of the rules' table, by family.
