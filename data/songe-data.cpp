@@ -1,5 +1,6 @@
 // Builds the working folder's data from the sources of data/: the dictionaries and the
 // read-me texts. Run by the build; a failure names the file and the line.
+#include "dictionary/contentcheck.h"
 #include "dictionary/dictionarysource.h"
 #include "shell/textfile.h"
 
@@ -8,12 +9,13 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 int usage()
 {
-    std::fputs("usage: songe-data dict [--check fr|en] --output FILE SOURCE...\n"
+    std::fputs("usage: songe-data dict [--check fr|en [--common FILE] [--all]] --output FILE SOURCE...\n"
                "       songe-data text SOURCE OUTPUT   (UTF-8 to Windows-1252 with CR LF)\n",
                stderr);
     return 2;
@@ -29,6 +31,8 @@ int buildDictionary(QStringList args)
 {
     QString output;
     QString checkLanguage;
+    QString commonList;
+    bool allOffenders = false;
     QStringList sources;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -36,6 +40,10 @@ int buildDictionary(QStringList args)
             output = args.takeFirst();
         else if (arg == QLatin1String("--check") && !args.isEmpty())
             checkLanguage = args.takeFirst();
+        else if (arg == QLatin1String("--common") && !args.isEmpty())
+            commonList = args.takeFirst();
+        else if (arg == QLatin1String("--all"))
+            allOffenders = true;
         else
             sources << arg;
     }
@@ -48,10 +56,23 @@ int buildDictionary(QStringList args)
     if (!entries)
         return fail(entries.error());
     if (!checkLanguage.isEmpty()) {
-        const QStringList problems = dictionarysource::check(
-            *entries, checkLanguage == QLatin1String("fr") ? Language::French : Language::English);
+        const Language language = checkLanguage == QLatin1String("fr") ? Language::French : Language::English;
+        const QStringList problems = dictionarysource::check(*entries, language);
         if (!problems.isEmpty())
             return fail(problems.join(QLatin1String("\nsonge-data: ")));
+        std::optional<QStringList> common;
+        if (!commonList.isEmpty()) {
+            auto names = contentcheck::readCommonList(commonList);
+            if (!names)
+                return fail(names.error());
+            common = *names;
+        }
+        const contentcheck::Report report = contentcheck::run(*entries, language, common);
+        std::printf("songe-data: content of the %s dictionary, %zu entries\n%s\n", qPrintable(checkLanguage),
+                    entries->size(), contentcheck::format(report, allOffenders ? -1 : 5).toUtf8().constData());
+        if (report.failed())
+            return fail(QStringLiteral("the %1 dictionary breaks an enforced content rule (FAILED above)")
+                            .arg(checkLanguage));
     }
     if (auto written = dictionarysource::write(output, *entries); !written)
         return fail(written.error());

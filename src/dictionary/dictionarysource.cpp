@@ -44,10 +44,6 @@ bool unescape(const QString& raw, QString& out, QString& reason)
     return true;
 }
 
-QString crossReferencePrefix(Language language)
-{
-    return language == Language::French ? QStringLiteral("Voir aussi :") : QStringLiteral("See also:");
-}
 
 }  // namespace
 
@@ -125,17 +121,52 @@ Expected<std::vector<Entry>> parse(const QStringList& files)
     return entries;
 }
 
+Links links(const QString& texte, Language language)
+{
+    static const QRegularExpression frenchRedirect(QStringLiteral("^Voir[ \u00A0]?: ?([A-Z][A-Z ,-]*)\\.$"));
+    static const QRegularExpression englishRedirect(QStringLiteral("^See: ?([A-Z][A-Z ,-]*)\\.$"));
+    static const QRegularExpression frenchSeeAlso(QStringLiteral("Voir aussi[ \u00A0]:"));
+    static const QRegularExpression englishSeeAlso(QStringLiteral("See also:"));
+    const bool french = language == Language::French;
+    auto split = [](const QString& list) {
+        QStringList targets;
+        for (const QString& target : list.split(u','))
+            targets << target.trimmed();
+        return targets;
+    };
+
+    Links out;
+    const QString trimmed = texte.trimmed();
+    if (const auto redirect = (french ? frenchRedirect : englishRedirect).match(trimmed); redirect.hasMatch()) {
+        out.redirect = true;
+        out.targets = split(redirect.captured(1));
+        return out;
+    }
+    out.body = texte;
+    const auto seeAlso = (french ? frenchSeeAlso : englishSeeAlso).match(texte);
+    if (!seeAlso.hasMatch())
+        return out;
+    out.seeAlso = true;
+    out.body = texte.left(seeAlso.capturedStart());
+    QString tail = texte.mid(seeAlso.capturedEnd()).trimmed();
+    out.endsWithStop = tail.endsWith(u'.');
+    if (out.endsWithStop)
+        tail.chop(1);
+    out.targets = split(tail);
+    return out;
+}
+
 QStringList check(const std::vector<Entry>& entries, Language language)
 {
     static const QRegularExpression headwordForm(QStringLiteral("^[A-Z][A-Z -]*$"));
     static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+|\\r\\n"));
-    const QString prefix = crossReferencePrefix(language);
 
     QStringList problems;
     QHash<QString, QString> headwords;  // "alpha|nom" → where it stands
     QSet<QString> names;
+    QSet<QString> redirects;
     QHash<QString, QString> sentences;  // sentence → where it first stands
-    std::vector<std::pair<const Entry*, QStringList>> references;
+    std::vector<std::pair<const Entry*, Links>> references;
 
     for (const Entry& e : entries) {
         const QString place = where(e.file, e.line);
@@ -161,24 +192,12 @@ QStringList check(const std::vector<Entry>& entries, Language language)
             }
         }
 
-        const qsizetype words = e.texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
-        if (words < 40 || words > 160)
-            problem(QStringLiteral("%1 words: an interpretation holds 40 to 160").arg(words));
-
-        QString body = e.texte;
-        const qsizetype at = e.texte.indexOf(prefix);
-        if (at >= 0) {
-            body = e.texte.left(at);
-            QString tail = e.texte.mid(at + prefix.size()).trimmed();
-            if (!tail.endsWith(u'.'))
-                problem(QStringLiteral("the cross-reference sentence must end the text with \".\""));
-            tail.chop(1);
-            QStringList targets;
-            for (const QString& target : tail.split(u','))
-                targets << target.trimmed();
-            references.emplace_back(&e, targets);
-        }
-        for (const QString& raw : body.split(sentenceEnd, Qt::SkipEmptyParts)) {
+        Links found = links(e.texte, language);
+        if (found.redirect)
+            redirects.insert(e.nom);
+        if (!found.endsWithStop)
+            problem(QStringLiteral("the cross-reference sentence must end the text with \".\""));
+        for (const QString& raw : found.body.split(sentenceEnd, Qt::SkipEmptyParts)) {
             const QString sentence = raw.simplified();
             if (sentence.isEmpty())
                 continue;
@@ -187,12 +206,16 @@ QStringList check(const std::vector<Entry>& entries, Language language)
             else
                 sentences.insert(sentence, place);
         }
+        if (!found.targets.isEmpty())
+            references.emplace_back(&e, std::move(found));
     }
-    for (const auto& [entry, targets] : references) {
-        for (const QString& target : targets) {
+    for (const auto& [entry, found] : references) {
+        for (const QString& target : found.targets) {
+            const QString place = where(entry->file, entry->line);
             if (!names.contains(target))
-                problems << where(entry->file, entry->line)
-                                + QStringLiteral(": cross reference \"%1\" names no headword").arg(target);
+                problems << place + QStringLiteral(": cross reference \"%1\" names no headword").arg(target);
+            else if (found.redirect && redirects.contains(target))
+                problems << place + QStringLiteral(": redirect to %1, itself a redirect").arg(target);
         }
     }
     return problems;

@@ -28,7 +28,20 @@ Expected<std::vector<Entry>> parseText(const QString& file, QByteArrayView bytes
 // failure lists each bad line as "file:line: reason".
 Expected<std::vector<Entry>> parse(const QStringList& files);
 
-// The content rules of the shipped dictionaries; each problem as "file:line: reason".
+// The links of a text: either the whole text is a redirect ("Voir : MOURIR." / "See: DYING."),
+// or its last sentence may be a cross reference ("Voir aussi : A, B." / "See also: A, B.").
+// A non-breaking space may stand for the space before the colon.
+struct Links {
+    bool redirect = false;
+    bool seeAlso = false;
+    bool endsWithStop = true;  // the cross-reference sentence ends with "."
+    QStringList targets;
+    QString body;  // the text without its cross-reference sentence
+};
+Links links(const QString& texte, Language language);
+
+// The structure rules of the shipped dictionaries (headwords, links, repeated sentences,
+// characters); each problem as "file:line: reason". The measured rules are in contentcheck.h.
 QStringList check(const std::vector<Entry>& entries, Language language);
 
 // Writes the table Mots and its index on Alpha, records in the given order; the file is

@@ -75,9 +75,20 @@ TEST(DictionarySource, ContentRules)
         {"small letters", {{"E", "Ecole", ok, "f", 1}}, "capitals without accents"},
         {"alpha", {{"B", "ARBRE", ok, "f", 1}}, "not the first letter"},
         {"twice", {{"A", "ARBRE", ok, "f", 1}, {"A", "ARBRE", prose("x", 45), "f", 2}}, "already stands at f:1"},
-        {"short", {{"A", "ARBRE", prose("x", 39), "f", 1}}, "39 words"},
-        {"long", {{"A", "ARBRE", prose("x", 161), "f", 1}}, "161 words"},
+        {"length is measured elsewhere", {{"A", "ARBRE", prose("x", 30), "f", 1}}, ""},
         {"dangling reference", {{"A", "ARBRE", ok + " Voir aussi : ZEBRE.", "f", 1}}, "\"ZEBRE\" names no headword"},
+        {"non-breaking space before the colon", {{"A", "ARBRE", ok + QStringLiteral(" Voir aussi\u00A0: ZEBRE."), "f", 1}},
+         "\"ZEBRE\" names no headword"},
+        {"redirect", {{"M", "MORT", "Voir : MOURIR.", "f", 1}, {"M", "MOURIR", ok, "f", 2}}, ""},
+        {"redirects share their sentence",
+         {{"M", "MORT", "Voir : MOURIR.", "f", 1}, {"D", "DECES", QStringLiteral("Voir\u00A0: MOURIR."), "f", 2},
+          {"M", "MOURIR", ok, "f", 3}},
+         ""},
+        {"redirect to nothing", {{"M", "MORT", "Voir : MOURIR, DECES.", "f", 1}, {"M", "MOURIR", ok, "f", 2}},
+         "\"DECES\" names no headword"},
+        {"redirect to a redirect",
+         {{"M", "MORT", "Voir : DECES.", "f", 1}, {"D", "DECES", "Voir : MOURIR.", "f", 2}, {"M", "MOURIR", ok, "f", 3}},
+         "redirect to DECES, itself a redirect"},
         {"sentence repeated", {{"A", "ARBRE", ok, "f", 1}, {"B", "BOIS", prose("y", 44) + " " + ok, "f", 2}}, "sentence repeated from f:1"},
         {"not windows-1252", {{"A", "ARBRE", ok + QStringLiteral(" \u0101."), "f", 1}}, "U+0101"},
     };
@@ -92,8 +103,11 @@ TEST(DictionarySource, ContentRules)
         }
     }
     // The English cross-reference form.
-    const std::vector<dictionarysource::Entry> english = {{"C", "CAT", ok + " See also: DOG.", "e", 1}};
-    EXPECT_TRUE(dictionarysource::check(english, Language::English).join('\n').contains("\"DOG\""));
+    const std::vector<dictionarysource::Entry> english = {{"C", "CAT", ok + " See also: DOG.", "e", 1},
+                                                          {"D", "DEATH", "See: DYING.", "e", 2}};
+    const QString problems = dictionarysource::check(english, Language::English).join('\n');
+    EXPECT_TRUE(problems.contains("\"DOG\"")) << problems.toStdString();
+    EXPECT_TRUE(problems.contains("e:2: cross reference \"DYING\"")) << problems.toStdString();
 }
 
 }  // namespace

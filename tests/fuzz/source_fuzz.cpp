@@ -1,7 +1,9 @@
-// The dictionary source compiler takes any bytes: a record or a message naming the line.
+// The dictionary source compiler and its checks take any bytes: a record or a message naming the line.
+#include "dictionary/contentcheck.h"
 #include "dictionary/dictionarysource.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -18,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.alpha.size() != 1 || e.nom.trimmed().isEmpty())
             std::abort();
     }
-    (void)dictionarysource::check(*entries, Language::French);
+    for (const Language language : {Language::French, Language::English}) {
+        (void)dictionarysource::check(*entries, language);
+        const auto report = contentcheck::run(*entries, language, QStringList{QStringLiteral("A")});
+        (void)contentcheck::format(report, -1);
+    }
     return 0;
 }
