@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Makes a PDF queue the system's default printer, so that printing can be tested for real.
+# Makes a PDF queue the system's default printer, so that printing can be tested for real, and
+# adds a second queue, SongeRefuse, that refuses every job (never the default: a test makes it
+# its own default through LPDEST).
 # Starts CUPS without systemd when it is not running; quick and harmless when all is in place.
 set -euo pipefail
 
@@ -29,3 +31,9 @@ fi
 $sudo cupsenable "$queue"
 $sudo cupsaccept "$queue"
 [ "$(lpstat -d 2>/dev/null)" = "system default destination: $queue" ] || $sudo lpadmin -d "$queue"
+
+refusing=SongeRefuse
+if ! lpstat -v "$refusing" >/dev/null 2>&1; then
+  $sudo lpadmin -p "$refusing" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+fi
+$sudo cupsreject -r "test queue: refuses every job" "$refusing"

@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 # Sourced; every step stops the caller at its first failure with a message saying what failed.
 
-PACKAGES_BUILD="cmake ninja-build g++ pkg-config libgtest-dev libsqlite3-dev qt6-base-dev qt6-svg-dev libbenchmark-dev"
+PACKAGES_BUILD="cmake ninja-build g++ pkg-config libgtest-dev libsqlite3-dev libcups2-dev qt6-base-dev qt6-svg-dev libbenchmark-dev"
 PACKAGES_RUN="fonts-liberation fonts-comic-neue"
 PACKAGES_TEST="xvfb xauth xdotool cups cups-client printer-driver-cups-pdf poppler-utils imagemagick"
 

@@ -2,7 +2,10 @@
 
 #include "shell/failures.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace songe {
 namespace {
@@ -38,6 +41,11 @@ DictionaryStore::~DictionaryStore() = default;
 
 Expected<std::unique_ptr<DictionaryStore>> DictionaryStore::open(const QString& fileName)
 {
+    // SQLite would wait for ever on a FIFO and read a device as a database.
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return failureOf(Action::OpenDictionary, fileName, Refusal::NotRegular);
+
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(fileName.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);

@@ -18,16 +18,19 @@ namespace songe {
 struct PrintOutcome {
     enum class Status {
         NotRun,     // the form has not loaded yet
-        Printed,    // the job went to the spooler
+        Printed,    // the spooler accepted the job
+        NoSource,   // the text to print could not be read: nothing was printed
         NoPrinter,  // there is no default printer: nothing was printed
-        NotSent,    // the job could not be handed to the spooler
+        NotSent,    // the job could not be handed to the spooler, or it refused it
     };
     Status status = Status::NotRun;
-    QString message;  // for the user, in the interface language; empty once printed
-    QString detail;   // what failed, for the log
+    // For the user, in the interface language; once printed, empty unless part of the text could
+    // not be logged or printed.
+    QString message;
+    QString detail;  // what failed, in English
 };
 
-// The print form: it prints "texte.txt" while it loads, keeping a copy in Texte2.txt, and shows
+// The print form: it prints Texte.txt while it loads, keeping a copy in Texte2.txt, and shows
 // the lines in its list. It reports nothing itself; the caller reads outcome().
 class ImprimeR : public QWidget, public Loadable {
     Q_OBJECT
@@ -42,6 +45,9 @@ public:
     QListWidget* List1 = nullptr;
 
 private:
+    // What a job that was accepted left out, for the user; empty when nothing.
+    QString incomplete(const PrintJob& job) const;
+
     PrinterFactory makePrinter_;
     QString langue_;
     PrintOutcome outcome_;

@@ -53,18 +53,16 @@ QString widened(const QString& text, qsizetype spare)
 
 QString sourceFileName()
 {
-    const QString exact = QString::fromLatin1(kPrintSourceFile);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QString written = QStringLiteral("Texte.txt");
-    if (QFileInfo(written).isFile())
+    const QString written = QString::fromLatin1(kPrintSourceFile);
+    const QFileInfo info(written);
+    if (info.exists() || info.isSymLink())
         return written;
-    QStringList names = QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
-        if (name.compare(exact, Qt::CaseInsensitive) == 0)
+        if (name.compare(written, Qt::CaseInsensitive) == 0)
             return name;
     }
-    return exact;
+    return written;
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ Expected<void> startPrintLog()
 
 Expected<QStringList> readPrintSource()
 {
-    Expected<QByteArray> bytes = textfile::readAll(sourceFileName());
+    Expected<QByteArray> bytes = textfile::readAll(sourceFileName(), textfile::Links::Refuse);
     if (!bytes)
         return bytes.failure();
     return textfile::splitLines(*bytes);
@@ -85,6 +83,8 @@ Expected<QStringList> readPrintSource()
 Expected<void> PrintJob::run(const QStringList& entries)
 {
     NbLignes = 2;
+    logFailure.reset();
+    segments = logged = linesCut = 0;
     // Each failing step is skipped.
     (void)printer_.setForeColor(0, 0, 128);
     (void)printer_.setBold(true);
@@ -107,12 +107,9 @@ Expected<void> PrintJob::run(const QStringList& entries)
             PosX = kLeftOffset;
         }
         const Expected<double> width = printer_.pageWidth();
-        if (!width)
-            continue;
-        const std::optional<std::int16_t> width16 = roundToInt16(*width);
-        if (!width16)
-            continue;
-        (void)CoupeLigne(entry, PosY, PosX, *width16);
+        const std::optional<std::int16_t> width16 = width ? roundToInt16(*width) : std::nullopt;
+        if (!width16 || !CoupeLigne(entry, PosY, PosX, *width16))
+            ++linesCut;
     }
     return printer_.endDoc();
 }
@@ -167,8 +164,14 @@ bool PrintJob::PrnText(const QString& Ligne, std::int16_t& Y, const std::int16_t
     const std::int64_t k = text::roundHalfEven(X / 100.0);
     if (k < 0)
         return false;
-    if (!textfile::appendLine(QString::fromLatin1(kPrintLogFile), QString(k, u' ') + Ligne))
-        return false;
+    ++segments;
+    if (!logFailure) {
+        Expected<void> appended = textfile::appendLine(QString::fromLatin1(kPrintLogFile), QString(k, u' ') + Ligne);
+        if (appended)
+            ++logged;
+        else
+            logFailure = appended.failure();
+    }
     if (!printer_.setCurrentX(X) || !printer_.setCurrentY(Y))
         return false;
 

@@ -1,7 +1,13 @@
 #include "printing/qtprinter.h"
 
+#include "shell/failures.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
+
+#include <cups/cups.h>
 
 namespace songe {
 namespace {
@@ -20,7 +26,12 @@ QtPrinter::QtPrinter(const QPrinterInfo& info)
 {
     if (info.isNull() || info.printerName().isEmpty())
         return;
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    queue_ = info.printerName();
+    // The sheet and margins the queue reports, on a PDF drawn at the same resolution.
+    const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageLayout(layout);
     printer_->setDocName(QStringLiteral("Songe"));
     // Liberation Mono, the metric twin of Courier New, is 0.6 em wide only once hinted to whole
     // units; otherwise Qt measures 131.775 twips a character at 11 points instead of 132.
@@ -113,8 +124,15 @@ Expected<void> QtPrinter::open()
         return {};
     if (openFailure_)
         return *openFailure_;
+    pdf_.setFileTemplate(QDir::temp().filePath(QStringLiteral("songe-XXXXXX.pdf")));
+    if (!pdf_.open()) {
+        openFailure_ = failureOf(Action::Write, pdf_.fileTemplate(), pdf_.errorString());
+        return *openFailure_;
+    }
+    printer_->setOutputFileName(pdf_.fileName());
     if (!painter_.begin(printer_.get())) {
-        openFailure_ = Failure{QStringLiteral("Cannot start a print job on %1").arg(printer_->printerName())};
+        openFailure_ = Failure{QStringLiteral("Cannot start a print job on %1").arg(queue_),
+                               QStringLiteral("Impossible de commencer une impression sur %1").arg(queue_)};
         return *openFailure_;
     }
     const double scale = printer_->resolution() / kTwipsPerInch;
@@ -153,7 +171,7 @@ Expected<void> QtPrinter::newPage()
     if (Expected<void> opened = open(); !opened)
         return opened;
     if (!printer_->newPage())
-        return Failure{QStringLiteral("Cannot start a new page on %1").arg(printer_->printerName())};
+        return Failure{QStringLiteral("Cannot start a new page on %1").arg(queue_)};
     x_ = 0;
     y_ = 0;
     return {};
@@ -172,9 +190,29 @@ Expected<void> QtPrinter::endDoc()
     }
     if (!painter_.isActive())
         return {};  // nothing was printed: there is no job to send
-    if (!painter_.end() || printer_->printerState() == QPrinter::Error)
-        return Failure{QStringLiteral("Cannot send the print job to %1").arg(printer_->printerName())};
-    return {};
+    const bool drawn = painter_.end() && printer_->printerState() != QPrinter::Error;
+    Expected<void> submitted = drawn ? submit()
+                                     : Failure{QStringLiteral("Cannot finish the print job for %1").arg(queue_),
+                                               QStringLiteral("Impossible de terminer l'impression pour %1").arg(queue_)};
+    pdf_.remove();
+    return submitted;
+}
+
+Expected<void> QtPrinter::submit()
+{
+    // An instance ("queue/instance") prints on its queue.
+    const QByteArray queue = queue_.section(u'/', 0, 0).toLocal8Bit();
+    const QByteArray file = QFile::encodeName(pdf_.fileName());
+    const QByteArray media = printer_->pageLayout().pageSize().key().toLatin1();
+    cups_option_t* options = nullptr;
+    int count = cupsAddOption("media", media.constData(), 0, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), file.constData(), "Songe", count, options);
+    cupsFreeOptions(count, options);
+    if (job > 0)
+        return {};
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return Failure{QStringLiteral("The printer %1 refused the job: %2").arg(queue_, reason),
+                   QStringLiteral("L'imprimante %1 a refusé l'impression\u00A0: %2").arg(queue_, reason)};
 }
 
 Expected<double> QtPrinter::pageWidth()

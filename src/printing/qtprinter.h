@@ -7,14 +7,16 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <optional>
 
 namespace songe {
 
-// A system printer driven in twips. The job opens at the first line printed and goes to the
-// spooler at endDoc.
+// A system printer driven in twips. The job is drawn into a temporary PDF from the first line
+// printed and handed to CUPS at endDoc, so that a queue refusing it is known: Qt's own CUPS
+// engine reports success whatever the spooler answers.
 class QtPrinter final : public Printer {
 public:
     // An empty printer (no default one) makes every operation fail.
@@ -38,10 +40,14 @@ public:
 
 private:
     Expected<void> open();
+    // Hands the finished PDF to the queue; fails when CUPS gives no job.
+    Expected<void> submit();
     // The font in twips: the painter is scaled so that one unit is one twip.
     QFont deviceFont() const;
 
+    QString queue_;
     std::unique_ptr<QPrinter> printer_;
+    QTemporaryFile pdf_;
     QPainter painter_;
     QFont font_;
     double points_ = 11;

@@ -18,6 +18,13 @@ constexpr Wording kWordings[] = {
     {u"Cannot read the dictionary %1: %2", u"Impossible de lire le dictionnaire %1\u00A0: %2"},
 };
 
+// By Refusal.
+constexpr Wording kRefusals[] = {
+    {u"it is a symbolic link, which is not followed", u"c'est un lien symbolique, qui n'est pas suivi"},
+    {u"it is not a regular file", u"ce n'est pas un fichier ordinaire"},
+    {u"it is larger than 8 MiB", u"il dépasse 8 Mio"},
+};
+
 }  // namespace
 
 Failure failureOf(Action action, const QString& fileName, const QString& reason)
@@ -25,6 +32,14 @@ Failure failureOf(Action action, const QString& fileName, const QString& reason)
     const Wording& wording = kWordings[static_cast<int>(action)];
     return Failure{QString::fromUtf16(wording.english).arg(fileName, reason),
                    QString::fromUtf16(wording.french).arg(fileName, reason)};
+}
+
+Failure failureOf(Action action, const QString& fileName, Refusal refusal)
+{
+    const Wording& wording = kWordings[static_cast<int>(action)];
+    const Wording& reason = kRefusals[static_cast<int>(refusal)];
+    return Failure{QString::fromUtf16(wording.english).arg(fileName, QString::fromUtf16(reason.english)),
+                   QString::fromUtf16(wording.french).arg(fileName, QString::fromUtf16(reason.french))};
 }
 
 }  // namespace songe

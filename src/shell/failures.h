@@ -16,7 +16,15 @@ enum class Action {
     ReadDictionary,   // reading from an open dictionary
 };
 
+// Why the program itself refuses a file, where the system has no words for it.
+enum class Refusal {
+    SymbolicLink,  // the name is a symbolic link, which is never followed there
+    NotRegular,    // a folder, FIFO, device or socket where a text was expected
+    TooLarge,      // beyond what a text file of the program can hold
+};
+
 // The failure of `action` on `fileName`, for `reason` (the system's words), in both languages.
 Failure failureOf(Action action, const QString& fileName, const QString& reason);
+Failure failureOf(Action action, const QString& fileName, Refusal refusal);
 
 }  // namespace songe

@@ -6,7 +6,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace songe::textfile {
 namespace {
@@ -28,6 +35,76 @@ char encode(char16_t c)
             return static_cast<char>(0x80 + i);
     }
     return '?';
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens `fileName` with `flags` and O_NOFOLLOW unless links are followed, then checks that it
+// is a regular file. Non-blocking, so that a FIFO without a writer or reader does not hang.
+Expected<int> openRegular(Action action, const QString& fileName, int flags, Links links, struct stat& status)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP && links == Links::Refuse)
+            return failureOf(action, fileName, Refusal::SymbolicLink);
+        if (error == ENXIO)  // a FIFO opened for writing without a reader
+            return failureOf(action, fileName, Refusal::NotRegular);
+        return failureOf(action, fileName, systemReason(error));
+    }
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failureOf(action, fileName, systemReason(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return failureOf(action, fileName, Refusal::NotRegular);
+    }
+    return fd;
+}
+
+// Writes every byte; 0, or the errno of the write that came short.
+int writeAll(int fd, QByteArrayView bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+bool isSymLink(const QString& fileName)
+{
+    return QFileInfo(fileName).isSymLink();
 }
 
 }  // namespace
@@ -99,28 +176,52 @@ bool exists(const QString& fileName)
     return QFileInfo(fileName).isFile();
 }
 
-Expected<QByteArray> readAll(const QString& fileName)
+Expected<QByteArray> readAll(const QString& fileName, Links links)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return failureOf(Action::Read, fileName, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failureOf(Action::Read, fileName, file.errorString());
+    struct stat status {};
+    const Expected<int> opened = openRegular(Action::Read, fileName, O_RDONLY, links, status);
+    if (!opened)
+        return opened.failure();
+    const Descriptor fd(*opened);
+    if (status.st_size > kMaxBytes)
+        return failureOf(Action::Read, fileName, Refusal::TooLarge);
+
+    // Up to one byte beyond the limit, in case the file grows while it is read.
+    QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kMaxBytes)
+                return failureOf(Action::Read, fileName, Refusal::TooLarge);
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2 + 4096, kMaxBytes + 1));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failureOf(Action::Read, fileName, systemReason(errno));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
     return bytes;
 }
 
 Expected<void> replace(const QString& fileName, QByteArrayView bytes)
 {
+    // QSaveFile writes to the target of a link.
+    if (isSymLink(fileName))
+        return failureOf(Action::Write, fileName, Refusal::SymbolicLink);
     QSaveFile file(fileName);
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered QSaveFile can
-    // commit a truncated file and report success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failureOf(Action::Write, fileName, file.errorString());
-    const qint64 written = file.write(bytes.data(), bytes.size());
-    if (written != bytes.size()) {
-        return failureOf(Action::Write, fileName,
-                         QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
+    // Written on the descriptor, so that a short write (a full disk) gives the system's reason:
+    // QSaveFile says "Unknown error".
+    if (const int error = writeAll(file.handle(), bytes); error != 0) {
+        file.cancelWriting();
+        return failureOf(Action::Write, fileName, systemReason(error));
     }
     if (!file.commit())
         return failureOf(Action::Write, fileName, file.errorString());
@@ -134,12 +235,16 @@ Expected<void> replaceWithLine(const QString& fileName, QStringView text)
 
 Expected<void> appendLine(const QString& fileName, QStringView line)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return failureOf(Action::Append, fileName, file.errorString());
-    const QByteArray bytes = toWindows1252(line) + kLineEnd;
-    if (file.write(bytes) != bytes.size())
-        return failureOf(Action::Append, fileName, file.errorString());
+    struct stat status {};
+    const Expected<int> opened = openRegular(Action::Append, fileName, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse, status);
+    if (!opened)
+        return opened.failure();
+    const Descriptor fd(*opened);
+    if (const int error = writeAll(fd.get(), toWindows1252(line) + kLineEnd); error != 0) {
+        // Only this process appends: the file ended at its former size.
+        (void)::ftruncate(fd.get(), status.st_size);
+        return failureOf(Action::Append, fileName, systemReason(error));
+    }
     return {};
 }
 

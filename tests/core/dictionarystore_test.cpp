@@ -3,7 +3,11 @@
 #include "support/printto.h"
 #include "support/workdir.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace songe {
 namespace {
@@ -84,10 +88,15 @@ TEST(DictionaryStoreErrors, NameTheFile)
         // a database without the table Mots
         test::writeBytes("NoTable.mdb", "");
     }
+    // Special files: SQLite would wait for ever on the FIFO.
+    ASSERT_EQ(mkfifo("Fifo.mdb", 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", "Zero.mdb"));
     const struct { const char* file; const char* reason; } cases[] = {
         {"Missing.mdb", "unable to open"},
         {"Corrupt.mdb", "not a database"},
         {"NoTable.mdb", "no such table: Mots"},
+        {"Fifo.mdb", "not a regular file"},
+        {"Zero.mdb", "not a regular file"},
     };
     for (const auto& c : cases) {
         const auto store = DictionaryStore::open(c.file);

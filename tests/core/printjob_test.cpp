@@ -1,6 +1,7 @@
 #include "printing/printjob.h"
 #include "printing/recordingprinter.h"
 #include "shell/textfile.h"
+#include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/printto.h"
 #include "support/workdir.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <vector>
@@ -116,7 +119,12 @@ TEST(PrintJob, TheTitleIsCentredOnItsTrimmedLength)
     } cases[] = {
         {QStringLiteral("Le Chat"), 3900, QStringLiteral("Le Chat"), 39},
         {QStringLiteral("   Le Chat  "), 3900, QStringLiteral("   Le Chat"), 39},
-        {QString(20, u'T'), 3250, QString(20, u'T'), 32},  // 32.5: halves go to the even neighbour
+        // k = x / 100 with halves to the even neighbour: 39.5, 37.5, 35.5, 33.5, 32.5.
+        {QString(6, u'T'), 3950, QString(6, u'T'), 40},
+        {QString(10, u'T'), 3750, QString(10, u'T'), 38},
+        {QString(14, u'T'), 3550, QString(14, u'T'), 36},
+        {QString(18, u'T'), 3350, QString(18, u'T'), 34},
+        {QString(20, u'T'), 3250, QString(20, u'T'), 32},
         {QString(24, u'T'), 3050, QString(24, u'T'), 30},
         {long64, 1050, long64, 10},
         {long65, 1000, long65, 10},
@@ -141,6 +149,7 @@ TEST(PrintJob, LinesAreCutAtASpaceAndLongSegmentsWidenedTowards75Characters)
         QString line;
         QStringList logged;   // as handed over, after the indent of 10 spaces
         QStringList printed;
+        double pageWidth = 11906;
     } cases[] = {
         {"short", "Court.   ", {"Court."}, {"Court."}},
         {"empty", "", {""}, {""}},
@@ -157,10 +166,20 @@ TEST(PrintJob, LinesAreCutAtASpaceAndLongSegmentsWidenedTowards75Characters)
         {"cut inside a word, the space kept", chunks({30, 30, 30}),
          {chunks({30, 30}) + u' ', QString(30, u'c')}, {chunks({30, 30}, two), QString(30, u'c')}},
         {"a word wider than the page", QString(80, u'x'), {QString(76, u'x'), QString(4, u'x')}, {QString(76, u'x'), QString(4, u'x')}},
+        // A4 as the printer reports it: 11900 twips, 9900 usable at the body offset, 75 × 132.
+        {"75 whole at 11900", chunks({37, 37}) + QStringLiteral(" suite."), {chunks({37, 37}) + u' ', "suite."},
+         {chunks({37, 37}) + u' ', "suite."}, 11900},
+        {"the 76th cuts at 11900", chunks({37, 38}) + QStringLiteral(" suite."), {QString(37, u'a') + u' ', QString(38, u'b') + " suite."},
+         {QString(37, u'a') + u' ', QString(38, u'b') + " suite."}, 11900},
+        {"two spaces at the 75th and 76th", chunks({37, 36}) + QStringLiteral("  suite."),
+         {chunks({37, 36}) + two, "suite."}, {chunks({37, 36}, two), "suite."}, 11900},
+        {"two spaces before the 76th", chunks({37, 35}) + two + QString(10, u'c'),
+         {chunks({37, 35}) + two, QString(10, u'c')}, {chunks({37, 35}, two), QString(10, u'c')}, 11900},
     };
     for (const auto& c : cases) {
         WorkDir dir;
         RecordingPrinter printer;
+        printer.width = c.pageWidth;
         ASSERT_TRUE(printLines({QStringLiteral("T"), c.line}, printer).ok());
         QStringList expectedLog = {QString(42, u' ') + u'T'};
         for (const QString& segment : c.logged)
@@ -218,6 +237,31 @@ TEST(PrintJob, APageHolds56SegmentsAndTheNextStartsAt300)
     EXPECT_EQ(logged().size(), 58);
 }
 
+TEST(PrintJob, EveryPageBreakStartsTheNextPageAt300)
+{
+    WorkDir dir;
+    QStringList source = {QStringLiteral("Titre")};
+    for (int n = 1; n <= 120; ++n)
+        source.append(QStringLiteral("Ligne %1").arg(n));
+    RecordingPrinter printer;
+    ASSERT_TRUE(printLines(source, printer).ok());
+
+    const std::vector<Segment> printed = segments(printer);
+    ASSERT_EQ(printed.size(), 121u);
+    int perPage[4] = {};
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        ++perPage[printed[i].page];
+        const int onPage = static_cast<int>(i % 56);
+        EXPECT_EQ(printed[i].page, static_cast<int>(i / 56) + 1) << i;
+        EXPECT_EQ(printed[i].y, 300 + onPage * 250) << i;
+    }
+    EXPECT_EQ(perPage[1], 56);
+    EXPECT_EQ(perPage[2], 56);
+    EXPECT_EQ(perPage[3], 9);
+    EXPECT_EQ(printer.count(QStringLiteral("NewPage")), 2);
+    EXPECT_EQ(logged().size(), 121);
+}
+
 TEST(PrintJob, TheNextLineIsWhereThePrinterSaysRoundedHalfToEven)
 {
     WorkDir dir;
@@ -239,28 +283,6 @@ TEST(PrintJob, ReadsWindows1252LinesEndingAtCrLfOrALoneCr)
     EXPECT_EQ(fileBytes(QStringLiteral("Texte2.txt")),
               QByteArray("\r\n\r\n") + QByteArray(40, ' ') + "Titre\r\n" + QByteArray(10, ' ') + "R\xEAve\r\n" +
                   QByteArray(10, ' ') + "Deux\nTrois\r\n");
-}
-
-TEST(PrintJob, TheSourceNameIsMatchedRegardlessOfCase)
-{
-    const struct {
-        std::vector<std::pair<const char*, QByteArray>> files;
-        QStringList read;
-    } cases[] = {
-        {{{"texte.txt", "exact"}, {"Texte.txt", "written"}}, {"exact"}},
-        {{{"Texte.txt", "written"}, {"TEXTE.TXT", "other"}}, {"written"}},
-        {{{"TEXTE.TXT", "other"}, {"texte.txt.bak", "backup"}}, {"other"}},
-    };
-    for (const auto& c : cases) {
-        WorkDir dir;
-        for (const auto& [name, content] : c.files)
-            writeBytes(QString::fromLatin1(name), content);
-        const Expected<QStringList> read = readPrintSource();
-        ASSERT_TRUE(read.ok()) << read.error().toStdString();
-        EXPECT_EQ(*read, c.read);
-    }
-    WorkDir empty;
-    EXPECT_FALSE(readPrintSource().ok());
 }
 
 TEST(PrintJob, WithoutAPrinterNothingIsPrintedOrLogged)
@@ -303,7 +325,7 @@ TEST(PrintJob, AFailureDropsTheRestOfItsLineOnly)
     EXPECT_EQ(logged(), (QStringList{QString(42, u' ') + u'T', body(chunks({30, 30}) + u' '), body("Suite.")}));
 }
 
-TEST(PrintJob, ASegmentThatCannotBeLoggedIsNotPrinted)
+TEST(PrintJob, ThePaperGetsEverySegmentWhateverTheLogDoes)
 {
     WorkDir dir;
     writeBytes(QStringLiteral("texte.txt"), "Titre\r\nUne ligne.\r\n");
@@ -311,8 +333,31 @@ TEST(PrintJob, ASegmentThatCannotBeLoggedIsNotPrinted)
     RecordingPrinter printer;
     PrintJob job(printer);
     EXPECT_TRUE(job.run(*readPrintSource()).ok());
-    EXPECT_TRUE(segments(printer).empty());
-    EXPECT_EQ(printer.count(QStringLiteral("CurrentX")), 0);
+    EXPECT_EQ(texts(segments(printer)), (QStringList{"Titre", "Une ligne."}));
+    EXPECT_EQ(job.segments, 2);
+    EXPECT_EQ(job.logged, 0);
+    ASSERT_TRUE(job.logFailure);
+    EXPECT_EQ(job.logFailure->message, "Cannot append to Texte2.txt: " + QString::fromLocal8Bit(std::strerror(EISDIR)));
+}
+
+TEST(PrintJob, AFullDiskCutsTheLogAfterItsLastWholeLine)
+{
+    WorkDir dir;
+    writeBytes(QStringLiteral("texte.txt"), "Titre\r\nUne ligne.\r\nDeux.\r\n");
+    ASSERT_TRUE(startPrintLog().ok());
+    const QByteArray title = QByteArray(40, ' ') + "Titre\r\n";
+    RecordingPrinter printer;
+    PrintJob job(printer);
+    // Room for the title's line and half of the next.
+    const Expected<void> ended = test::withFileSizeLimit(4 + title.size() + 8, [&] { return job.run(*readPrintSource()); });
+    EXPECT_TRUE(ended.ok());
+
+    EXPECT_EQ(texts(segments(printer)), (QStringList{"Titre", "Une ligne.", "Deux."}));
+    EXPECT_EQ(fileBytes(QStringLiteral("Texte2.txt")), "\r\n\r\n" + title);
+    EXPECT_EQ(job.segments, 3);
+    EXPECT_EQ(job.logged, 1);
+    ASSERT_TRUE(job.logFailure);
+    EXPECT_EQ(job.logFailure->message, "Cannot append to Texte2.txt: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
 }
 
 }  // namespace

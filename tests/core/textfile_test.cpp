@@ -1,22 +1,27 @@
 #include "shell/language.h"
 #include "shell/text.h"
 #include "shell/textfile.h"
+#include "support/filesizelimit.h"
 #include "support/fixture.h"
 #include "support/printto.h"
 #include "support/workdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace songe {
 namespace {
 
 using test::fileBytes;
+using test::withFileSizeLimit;
 using test::WorkDir;
 using test::writeBytes;
 
@@ -106,21 +111,87 @@ TEST(TextFile, FailedWriteLeavesTheOldFileWhole)
 {
     WorkDir dir;
     writeBytes("Texte.txt", "old content\r\n");
-
-    // A write that runs out of room: the file size limit makes the write fail halfway.
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const auto written = textfile::replaceWithLine("Texte.txt", u"a much longer new content");
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
+    const auto written = withFileSizeLimit(4, [] { return textfile::replaceWithLine("Texte.txt", u"a much longer new content"); });
     ASSERT_FALSE(written);
     EXPECT_TRUE(written.error().contains("Texte.txt")) << written.error().toStdString();
     EXPECT_EQ(fileBytes("Texte.txt"), QByteArray("old content\r\n"));
+}
+
+TEST(TextFile, AnAppendCutShortIsTakenBackAndSaysWhy)
+{
+    WorkDir dir;
+    writeBytes("Texte2.txt", "\r\n\r\n");
+    const auto appended = withFileSizeLimit(10, [] { return textfile::appendLine("Texte2.txt", u"          une ligne"); });
+    ASSERT_FALSE(appended);
+    EXPECT_EQ(fileBytes("Texte2.txt"), QByteArray("\r\n\r\n"));
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_EQ(appended.error(), "Cannot append to Texte2.txt: " + reason);
+    EXPECT_EQ(appended.failure().text(Language::French), QStringLiteral("Impossible d'ajouter à Texte2.txt\u00A0: ") + reason);
+
+    const auto replaced = withFileSizeLimit(10, [] { return textfile::replaceWithLine("Texte.txt", QString(100, u'x')); });
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(replaced.error(), "Cannot write Texte.txt: " + reason);
+}
+
+TEST(TextFile, NeverWritesThroughASymbolicLink)
+{
+    const struct {
+        const char* name;
+        std::function<Expected<void>()> write;
+    } writers[] = {
+        {"Texte.txt", [] { return textfile::replaceWithLine("Texte.txt", u"texte"); }},
+        {"Texte2.txt", [] { return textfile::appendLine("Texte2.txt", u"ligne"); }},
+        {"Langue.dat", [] { return languagefile::write("English"); }},
+    };
+    for (const auto& w : writers) {
+        for (const bool dangling : {false, true}) {
+            WorkDir dir;
+            QDir().mkdir("outside");
+            const QString target = dir.file("outside/private.txt");
+            if (!dangling)
+                writeBytes(target, "secret\r\n");
+            ASSERT_TRUE(QFile::link(target, w.name));
+
+            const Expected<void> written = w.write();
+            ASSERT_FALSE(written) << w.name;
+            EXPECT_EQ(written.error(), QString("Cannot %1 %2: it is a symbolic link, which is not followed")
+                                           .arg(w.name == QString("Texte2.txt") ? "append to" : "write", w.name));
+            EXPECT_TRUE(written.failure().text(Language::French).contains("lien symbolique")) << w.name;
+            EXPECT_EQ(QFileInfo::exists(target), !dangling) << w.name;
+            if (!dangling)
+                EXPECT_EQ(fileBytes(target), QByteArray("secret\r\n")) << w.name;
+        }
+    }
+}
+
+TEST(TextFile, ReadsOnlyRegularFilesOfASaneSize)
+{
+    WorkDir dir;
+    ASSERT_EQ(mkfifo("Fifo.txt", 0600), 0);  // without a writer: reading it would wait for ever
+    ASSERT_TRUE(QFile::link("/dev/zero", "Zero.txt"));
+    QDir().mkdir("Folder.txt");
+    writeBytes("Large.txt", QByteArray(textfile::kMaxBytes + 1, 'x'));
+    writeBytes("Limit.txt", QByteArray(textfile::kMaxBytes, 'x'));
+    writeBytes("Real.txt", "vrai\r\n");
+    ASSERT_TRUE(QFile::link("Real.txt", "Link.txt"));
+
+    const struct { const char* name; const char* refusal; } refused[] = {
+        {"Fifo.txt", "it is not a regular file"},
+        {"Zero.txt", "it is not a regular file"},
+        {"Folder.txt", "it is not a regular file"},
+        {"Large.txt", "it is larger than 8 MiB"},
+    };
+    for (const auto& r : refused) {
+        const auto bytes = textfile::readAll(r.name);
+        ASSERT_FALSE(bytes) << r.name;
+        EXPECT_EQ(bytes.error(), QString("Cannot read %1: %2").arg(r.name, r.refusal));
+        EXPECT_NE(bytes.failure().text(Language::French), bytes.error()) << r.name;
+    }
+    EXPECT_EQ(textfile::readAll("Limit.txt")->size(), textfile::kMaxBytes);
+    EXPECT_EQ(*textfile::readAll("Link.txt"), QByteArray("vrai\r\n"));
+    const auto refusedLink = textfile::readAll("Link.txt", textfile::Links::Refuse);
+    ASSERT_FALSE(refusedLink);
+    EXPECT_EQ(refusedLink.error(), "Cannot read Link.txt: it is a symbolic link, which is not followed");
 }
 
 TEST(TextFile, ReadingAMissingFileNamesIt)

@@ -24,7 +24,7 @@
 namespace songe {
 namespace {
 
-constexpr char kSetUp[] = "This test prints on a CUPS PDF queue set as the default printer: run scripts/cups-pdf.sh (test.sh does).";
+constexpr char kSetUp[] = "This test prints on CUPS PDF queues that scripts/cups-pdf.sh sets up (test.sh runs it).";
 // Liberation Mono at 11 points: 132 twips a character.
 constexpr double kCharPoints = 6.6;
 
@@ -194,6 +194,49 @@ TEST(PrintEndToEnd, PrintsTheTextOnTheDefaultPrinterAndLogsIt)
     EXPECT_NEAR(tops[0], tops[1], 0.01);
 
     QFile::remove(pdf);
+}
+
+// Makes `queue` the default printer of this process only, as a user's LPDEST does.
+class DefaultQueue {
+public:
+    explicit DefaultQueue(const QByteArray& queue) : previous_(qgetenv("LPDEST")), had_(qEnvironmentVariableIsSet("LPDEST"))
+    {
+        qputenv("LPDEST", queue);
+    }
+    ~DefaultQueue()
+    {
+        if (had_)
+            qputenv("LPDEST", previous_);
+        else
+            qunsetenv("LPDEST");
+    }
+    DefaultQueue(const DefaultQueue&) = delete;
+    DefaultQueue& operator=(const DefaultQueue&) = delete;
+
+private:
+    QByteArray previous_;
+    bool had_;
+};
+
+TEST(PrintEndToEnd, AQueueThatRefusesTheJobIsReportedAndNothingLogged)
+{
+    const Ran state = run(QStringLiteral("lpstat"), {QStringLiteral("-a"), QStringLiteral("SongeRefuse")});
+    ASSERT_TRUE(state.ok && state.out.contains(QStringLiteral("not accepting")))
+        << "No queue SongeRefuse refusing jobs (" << state.out.toStdString() << state.error.toStdString() << "). " << kSetUp;
+
+    const DefaultQueue refusing("SongeRefuse");
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("SongeRefuse"));
+    test::WorkDir work;
+    test::writeBytes(work.file(QStringLiteral("Texte.txt")), "Le Chat\r\nR\xEAver d'un chat.\r\n");
+    ASSERT_TRUE(startPrintLog().ok());
+    ImprimeR form(&makeDefaultPrinter, QStringLiteral("Français"));
+    form.Form_Load();
+
+    EXPECT_EQ(form.outcome().status, PrintOutcome::Status::NotSent);
+    EXPECT_TRUE(form.outcome().message.startsWith(QStringLiteral(
+        "L'impression n'a pas pu être envoyée à l'imprimante.\nL'imprimante SongeRefuse a refusé l'impression\u00A0: ")))
+        << form.outcome().message.toStdString();
+    EXPECT_EQ(test::fileBytes(work.file(QStringLiteral("Texte2.txt"))), QByteArray("\r\n\r\n"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "support/printto.h"
 #include "support/workdir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -98,9 +100,9 @@ TEST(PrintForm, TellsInTheLanguageWhyNothingWasPrinted)
         {"no printer object", true, false, true, QStringLiteral("English"), PrintOutcome::Status::NoPrinter,
          QStringLiteral("No default printer: nothing was printed.")},
         {"not sent, French", true, true, false, QStringLiteral("Français"), PrintOutcome::Status::NotSent,
-         QStringLiteral("L'impression n'a pas pu être envoyée à l'imprimante.")},
+         QStringLiteral("L'impression n'a pas pu être envoyée à l'imprimante.\nThe printer refused: EndDoc")},
         {"not sent, lower-case language", true, true, false, QStringLiteral("français"), PrintOutcome::Status::NotSent,
-         QStringLiteral("The print job could not be sent to the printer.")},
+         QStringLiteral("The print job could not be sent to the printer.\nThe printer refused: EndDoc")},
     };
     for (const auto& c : cases) {
         WorkDir dir;
@@ -119,14 +121,63 @@ TEST(PrintForm, TellsInTheLanguageWhyNothingWasPrinted)
         EXPECT_EQ(form.outcome().message, c.message) << c.what;
         EXPECT_EQ(form.List1->count(), 2) << c.what;
         const QByteArray log = fileBytes(QStringLiteral("Texte2.txt"));
-        if (c.status == PrintOutcome::Status::NoPrinter) {
+        // Nothing reached the paper: the log holds no line either.
+        EXPECT_EQ(log, QByteArray("\r\n\r\n")) << c.what;
+        if (c.status == PrintOutcome::Status::NoPrinter)
             EXPECT_TRUE(printer.lines.empty()) << c.what;
-            EXPECT_EQ(log, QByteArray("\r\n\r\n")) << c.what;
-        } else {
+        else
             EXPECT_EQ(printer.printedTexts().size(), 4) << c.what;
-            EXPECT_EQ(log.count("\r\n"), 4) << c.what;
+    }
+}
+
+TEST(PrintForm, ATextThatCannotBeReadPrintsNothingAndSaysWhy)
+{
+    const struct {
+        const char* what;
+        void (*make)();
+        QString french;
+        QString english;
+    } cases[] = {
+        {"deleted", [] {}, QStringLiteral("Rien n'a été imprimé. Impossible de lire Texte.txt\u00A0: No such file or directory"),
+         QStringLiteral("Nothing was printed. Cannot read Texte.txt: No such file or directory")},
+        {"a link", [] { writeBytes(QStringLiteral("private.txt"), "secret\r\n"); QFile::link(QStringLiteral("private.txt"), QStringLiteral("Texte.txt")); },
+         QStringLiteral("Rien n'a été imprimé. Impossible de lire Texte.txt\u00A0: c'est un lien symbolique, qui n'est pas suivi"),
+         QStringLiteral("Nothing was printed. Cannot read Texte.txt: it is a symbolic link, which is not followed")},
+        {"a folder", [] { QDir().mkdir(QStringLiteral("Texte.txt")); },
+         QStringLiteral("Rien n'a été imprimé. Impossible de lire Texte.txt\u00A0: ce n'est pas un fichier ordinaire"),
+         QStringLiteral("Nothing was printed. Cannot read Texte.txt: it is not a regular file")},
+    };
+    for (const auto& c : cases) {
+        for (const QString& langue : {QStringLiteral("Français"), QStringLiteral("English")}) {
+            WorkDir dir;
+            c.make();
+            ASSERT_TRUE(startPrintLog().ok());
+            RecordingPrinter printer;
+            ImprimeR form(lend(printer), langue);
+            form.Form_Load();
+            EXPECT_EQ(form.outcome().status, PrintOutcome::Status::NoSource) << c.what;
+            EXPECT_EQ(form.outcome().message, langue == QStringLiteral("English") ? c.english : c.french) << c.what;
+            EXPECT_TRUE(printer.calls.isEmpty()) << c.what;
+            EXPECT_EQ(form.List1->count(), 0) << c.what;
+            EXPECT_EQ(fileBytes(QStringLiteral("Texte2.txt")), QByteArray("\r\n\r\n")) << c.what;
         }
     }
+}
+
+TEST(PrintForm, SaysWhatCouldNotBeLoggedOrPrinted)
+{
+    WorkDir dir;
+    writeBytes(QStringLiteral("Texte.txt"), "Titre\r\nUne ligne.\r\nDeux.\r\n");
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Texte2.txt")));
+    RecordingPrinter printer;
+    printer.failWhen = [](const QString& call) { return call == QStringLiteral("Print Deux."); };
+    ImprimeR form(lend(printer), QStringLiteral("English"));
+    form.Form_Load();
+    EXPECT_EQ(form.outcome().status, PrintOutcome::Status::Printed);
+    EXPECT_EQ(form.outcome().message, QStringLiteral("1 line(s) of the text could not be printed whole.\n"
+                                                     "Texte2.txt holds only 0 of the 3 lines of the print. "
+                                                     "Cannot append to Texte2.txt: Is a directory"));
+    EXPECT_EQ(printer.printedTexts(), (QStringList{"", "", "Titre", "Une ligne."}));
 }
 
 TEST(PrintForm, ASystemWithoutDefaultPrinterRefusesEveryOperation)
