@@ -1,5 +1,5 @@
 #include "dictionary/liresonge.h"
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "support/printto.h"
 #include "support/testprogram.h"
 
