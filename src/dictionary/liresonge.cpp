@@ -2,8 +2,8 @@
 
 #include "dictionary/clickablelabel.h"
 #include "dictionary/framedlabel.h"
-#include "shell/failures.h"
 #include "printing/imprimer.h"
+#include "shell/failures.h"
 #include "shell/fonts.h"
 #include "shell/language.h"
 #include "shell/menu.h"
