@@ -219,6 +219,32 @@ TEST(StartUp, AFatalMessageDuringTheSplashStopsEverythingAndTheProgramEndsOnce)
     EXPECT_FALSE(t.program.windows.isLoaded("Fond"));
 }
 
+TEST(StartUp, AFatalFailureAtTheLastTickIsToldOnceAndEndsTheProgram)
+{
+    TestProgram t;
+    t.writeData();
+    test::writeBytes("Langue.dat", "English\r\n");
+    QFile::remove(QStringLiteral("Songeeng.mdb"));
+    Journal journal(t.program.windows);
+    QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
+    t.program.desktop.showMessage = [&](const QString& m) {
+        t.messages << m;
+        QTest::qWait(1000);
+    };
+    start(t.program);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 30000));
+    QTest::qWait(500);
+
+    ASSERT_EQ(t.messages.size(), 1) << t.messages.join('\n').toStdString();
+    EXPECT_TRUE(t.messages[0].contains("Songeeng.mdb")) << t.messages[0].toStdString();
+    EXPECT_EQ(journal.events.count("+Menu"), 1) << journal.events.join(' ').toStdString();
+    EXPECT_EQ(journal.events.count("+LireSonge"), 1);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_NE(t.program.windows.exitStatus(), 0);
+    for (const char* name : {"Copyright", "Fond", "Menu", "LireSonge"})
+        EXPECT_FALSE(t.program.windows.isLoaded(name)) << name;
+}
+
 TEST(StartUp, ASecondProgramInTheSameFolderSaysSoAndTouchesNothing)
 {
     const struct { QByteArray langue; const char* words; } cases[] = {
