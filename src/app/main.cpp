@@ -34,5 +34,7 @@ int main(int argc, char** argv)
 
     songe::defineWindows(program);
     songe::start(program);
-    return app.exec();
+    const int status = app.exec();
+    // Closing the last window may have quit the loop first: a fatal end still reports failure.
+    return program.windows.exitStatus() != 0 ? program.windows.exitStatus() : status;
 }

@@ -1,7 +1,9 @@
 #include "dictionary/liresonge.h"
 
 #include "dictionary/clickablelabel.h"
+#include "dictionary/framedlabel.h"
 #include "printing/imprimer.h"
+#include "shell/failures.h"
 #include "shell/fonts.h"
 #include "shell/language.h"
 #include "shell/menu.h"
@@ -19,12 +21,16 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <limits>
+
 namespace songe {
 namespace {
 
 const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kLightBlue(128, 128, 255);
+// A pasted text is taken whole: the search and its message are about exactly what was pasted.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 // The toolbar's pictures, by their index from 1.
 constexpr const char* ImageList1[] = {
@@ -64,16 +70,16 @@ LireSonge::~LireSonge() = default;
 void LireSonge::createControls()
 {
     // Controls in tab order, each at its design box in twips.
-    Label1 = new QLabel(this);
+    Label1 = new FramedLabel(this);
     zoom::placeTwips(Label1, 3570, 450, 4905, 375);
     Label1->setFont(look::comic(14.27));
     look::setColours(Label1, kLightBlue, kGreen);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     Text1 = new QLineEdit(this);
     zoom::placeTwips(Text1, 4343, 5370, 3195, 405);
     Text1->setFont(look::comic(9.51, true));
+    Text1->setMaxLength(kNoLengthLimit);
 
     Label2 = new QLabel(this);
     zoom::placeTwips(Label2, 4538, 3105, 2805, 285);
@@ -119,6 +125,7 @@ void LireSonge::createControls()
     Text3 = new QLineEdit(this);
     zoom::placeTwips(Text3, 5318, 5370, 1245, 405);
     Text3->setFont(look::comic(9.51, true));
+    Text3->setMaxLength(kNoLengthLimit);
 
     Label6 = new QLabel(this);
     zoom::placeTwips(Label6, 4928, 3618, 2025, 315);
@@ -134,6 +141,9 @@ void LireSonge::createControls()
         control->setObjectName(QLatin1String(name));
     for (std::size_t i = 1; i < std::size(named); ++i)
         setTabOrder(named[i - 1].control, named[i].control);
+    // Words, counts and typed text are data, never markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 void LireSonge::createToolBar()
@@ -265,7 +275,6 @@ void LireSonge::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
-    spanText2();
 }
 
 bool LireSonge::isFrench() const
@@ -330,11 +339,11 @@ void LireSonge::Lire_Click()
     const QString help = isFrench() ? QStringLiteral("Songe.html") : QStringLiteral("Songeeng.html");
     // Nothing is lost when help cannot open: the user is told, and the program goes on.
     if (!textfile::exists(help)) {
-        program_.desktop.showMessage(QStringLiteral("Cannot open the help document %1: no such file").arg(help));
+        program_.tell(failureOf(Action::HelpMissing, help, {}));
         return;
     }
     if (!program_.desktop.openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(help))))
-        program_.desktop.showMessage(QStringLiteral("Cannot open the help document %1: no viewer could be started").arg(help));
+        program_.tell(failureOf(Action::HelpViewer, help, {}));
 }
 
 void LireSonge::Imprime_Click()

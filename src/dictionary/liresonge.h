@@ -9,6 +9,7 @@
 #include <array>
 
 class QAction;
+class QInputMethodEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -66,6 +67,7 @@ private:
     void Nom_Click();
     void Text1_keyPress(int& keyAscii);
     void Text3_KeyPress(int& keyAscii);
+    bool capitaliseComposed(QObject* box, QInputMethodEvent* event);
 
     bool isFrench() const;
     void setList1(const QStringList& words);

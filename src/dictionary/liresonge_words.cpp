@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +151,11 @@ void LireSonge::Text3_KeyPress(int& keyAscii)
 
 bool LireSonge::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched != Text1 && watched != Text3) || event->type() != QEvent::KeyPress)
+    if (watched != Text1 && watched != Text3)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::InputMethod)
+        return capitaliseComposed(watched, static_cast<QInputMethodEvent*>(event));
+    if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
 
     auto* key = static_cast<QKeyEvent*>(event);
@@ -173,6 +178,22 @@ bool LireSonge::eventFilter(QObject* watched, QEvent* event)
                           key->nativeModifiers(), QString::fromUcs4(&capital, 1), key->isAutoRepeat(),
                           quint16(key->count()));
     QCoreApplication::sendEvent(watched, &replacement);
+    return true;
+}
+
+bool LireSonge::capitaliseComposed(QObject* box, QInputMethodEvent* event)
+{
+    // Dead keys and compose sequences arrive as committed text, not as key presses.
+    QString capitals;
+    for (const uint c : event->commitString().toUcs4()) {
+        const char32_t capital = wordlists::capitalised(char32_t(c));
+        capitals += QString::fromUcs4(&capital, 1);
+    }
+    if (capitals == event->commitString())
+        return false;
+    QInputMethodEvent replacement(event->preeditString(), event->attributes());
+    replacement.setCommitString(capitals, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(box, &replacement);
     return true;
 }
 

@@ -30,6 +30,7 @@ QLabel* label(QWidget* parent, const char* name, const QFont& font, const QColor
     l->setFont(font);
     look::setColours(l, {}, colour);
     l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -99,7 +100,6 @@ void Copyright::createControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &Copyright::Timer1_Timer);
-    Timer1->start();
 }
 
 void Copyright::Form_Load()
@@ -123,6 +123,7 @@ void Copyright::Form_Load()
     program_.Langue = *langue;
     setCaptions();
     Compteur = 1;
+    Timer1->start();
 }
 
 void Copyright::setCaptions()

@@ -67,7 +67,10 @@ void LanguageWindow::Command1_Click()
 
 void LanguageWindow::leaveTopmostBand()
 {
-    QWidget* frame = window();
+    // Inside the main window the frame is the MDI child's, never the main window.
+    QWidget* frame = this;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame = sub;
     if (frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         frame->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     frame->setAttribute(Qt::WA_ShowWithoutActivating);

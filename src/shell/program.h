@@ -10,6 +10,7 @@
 
 #include "dictionary/dictionarystore.h"
 #include "shell/expected.h"
+#include "shell/folderlock.h"
 #include "shell/windowregistry.h"
 #include "zoom/formzoomed.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace songe {
 
@@ -45,10 +47,14 @@ struct Program {
     int Appelant = 0;                             // who opened the language window: 33 or 44
     std::unique_ptr<DictionaryStore> BaseDico;    // the open dictionary
     zoom::FormZoomed zoom;                        // screen-fitting state
+    std::optional<FolderLock> folderLock;         // the working folder, held while the program runs
 
     // Reports a failure the program cannot go on from, in the interface's language (English
     // until a language is read), then ends it.
     void fail(const Failure& failure);
+    static constexpr int kFailureStatus = 1;
+    // Tells the user of a failure the program goes on from, in the interface's language.
+    void tell(const Failure& failure);
 };
 
 }  // namespace songe

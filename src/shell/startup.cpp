@@ -3,10 +3,14 @@
 #include "dictionary/liresonge.h"
 #include "printing/imprimer.h"
 #include "shell/copyright.h"
+#include "shell/folderlock.h"
 #include "shell/fond.h"
+#include "shell/language.h"
 #include "shell/languagewindow.h"
 #include "shell/menu.h"
 #include "shell/program.h"
+
+#include <QDir>
 
 namespace songe {
 
@@ -24,6 +28,17 @@ void defineWindows(Program& program)
 
 void start(Program& program)
 {
+    auto lock = FolderLock::take(QDir::currentPath());
+    if (!lock) {
+        // Reading the language file only chooses the message's words; nothing is written.
+        if (languagefile::exists()) {
+            if (auto langue = languagefile::read())
+                program.Langue = *langue;
+        }
+        program.fail(lock.failure());
+        return;
+    }
+    program.folderLock = std::move(*lock);
     program.windows.load(QStringLiteral("Copyright"));
 }
 

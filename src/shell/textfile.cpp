@@ -30,6 +30,8 @@ char encode(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
+    if (c <= 0x9F && kHighControls[c - 0x80] == 0)
+        return static_cast<char>(c);  // a byte the code page leaves undefined, read as itself
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c && c != 0)
             return static_cast<char>(0x80 + i);

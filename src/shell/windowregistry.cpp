@@ -39,8 +39,10 @@ void WindowRegistry::unload(const QString& name)
     }
 }
 
-void WindowRegistry::end()
+void WindowRegistry::end(int status)
 {
+    if (!ended_)
+        exitStatus_ = status;
     const auto windows = loaded_;
     loaded_.clear();
     for (const QPointer<QWidget>& w : windows) {
@@ -50,6 +52,16 @@ void WindowRegistry::end()
     if (!ended_) {
         ended_ = true;
         emit programEnded();
+    }
+}
+
+void WindowRegistry::stopTimers()
+{
+    for (const QPointer<QWidget>& w : std::as_const(loaded_)) {
+        if (!w)
+            continue;
+        for (QTimer* timer : w->findChildren<QTimer*>())
+            timer->stop();
     }
 }
 

@@ -33,8 +33,11 @@ public:
     // The window, built and its Form_Load run if it was not loaded.
     QWidget* load(const QString& name);
     void unload(const QString& name);
-    // Every window goes at once, without further events.
-    void end();
+    // Every window goes at once, without further events; `status` is the program's exit status.
+    void end(int status = 0);
+    int exitStatus() const { return exitStatus_; }
+    // Stops the timers of every loaded window, so that nothing more happens behind a message.
+    void stopTimers();
 
     bool isLoaded(const QString& name) const;
     QWidget* window(const QString& name) const;
@@ -52,6 +55,7 @@ private:
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> loaded_;
     bool ended_ = false;
+    int exitStatus_ = 0;
 };
 
 }  // namespace songe

@@ -36,7 +36,8 @@ public:
         double unused = 0;
         if (const int code = get(property, unused); code != kOk)
             return code;
-        if (value < 0 || (property == u"FontSize" && value <= 0))
+        const bool position = property == u"Top" || property == u"Left";
+        if ((value < 0 && !position) || (property == u"FontSize" && value <= 0))
             return kInvalidValue;
         QRect g = widget_->geometry();
         const int pixels = twips::toPixels(value);

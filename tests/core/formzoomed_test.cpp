@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace songe::zoom {
@@ -158,6 +159,67 @@ TEST(FormZoomed, BeforeAnyPercentageControlsKeepTheirDesignSize)
     zoom.MemoriseControles(later);
     zoom.AjusteControles(later);
     EXPECT_DOUBLE_EQ(later.controls[0]["Height"], 369);
+}
+
+// A control that refuses one property's new values, as the toolkit refuses a bad value.
+class RefusingControl : public FakeControl {
+public:
+    RefusingControl(std::map<std::string, double> properties, std::string refused)
+        : FakeControl(std::move(properties)), refused_(std::move(refused)) {}
+    int set(QStringView property, double value) override
+    {
+        return property.toString().toStdString() == refused_ ? kInvalidValue : FakeControl::set(property, value);
+    }
+
+private:
+    std::string refused_;
+};
+
+class MixedForm : public Form {
+public:
+    std::vector<std::unique_ptr<FakeControl>> controls;
+    int controlCount() const override { return int(controls.size()); }
+    Control& control(int index) override { return *controls.at(std::size_t(index)); }
+    void setHeight(double) override {}
+    void setWidth(double) override {}
+};
+
+TEST(FormZoomed, ARefusedValueStaysTheLatestFailureAndStartsNoLineStep)
+{
+    FormZoomed zoom;
+    zoom.ZoomHauteur = 123;
+    MixedForm form;
+    form.controls.push_back(std::make_unique<RefusingControl>(
+        std::map<std::string, double>{{"Top", 100}, {"Left", 200}, {"Height", 300}, {"Width", 400}, {"FontSize", 10}},
+        "Height"));
+    form.controls.push_back(std::make_unique<FakeControl>(
+        std::map<std::string, double>{{"Top", 10}, {"Left", 20}, {"Height", 30}, {"Width", 40}, {"FontSize", 8}}));
+    zoom.MemoriseControles(form);
+    zoom.AjusteControles(form);
+
+    const FakeControl& refusing = *form.controls[0];
+    EXPECT_DOUBLE_EQ(refusing["Height"], 300);  // refused: kept as it was
+    EXPECT_DOUBLE_EQ(refusing["Width"], 492);   // the next steps ran
+    EXPECT_DOUBLE_EQ(refusing["Left"], 246);
+    EXPECT_DOUBLE_EQ((*form.controls[1])["Top"], 12.3);
+    // Not cleared: only a line step clears the failure, and 380 starts none.
+    EXPECT_EQ(zoom.latestFailure(), kInvalidValue);
+}
+
+TEST(FormZoomed, APropertyTheControlLacksKeepsTheEarlierRecording)
+{
+    FormZoomed zoom;
+    FakeForm first;
+    first.controls.push_back(label(100, 200, 300, 400, 10));
+    zoom.MemoriseControles(first);
+
+    FakeForm second;
+    second.controls.push_back(FakeControl({{"Top", 1}, {"Left", 2}, {"Height", 3}, {"Width", 4}}));  // no font
+    zoom.MemoriseControles(second);
+    EXPECT_EQ(zoom.TabTop[0], 1);
+    EXPECT_EQ(zoom.TabWidth[0], 4);
+    EXPECT_EQ(zoom.TabFontSize[0], 10);
+    EXPECT_EQ(zoom.latestFailure(), 0);  // the line step ran, failed alike, and cleared it
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "printing/printjob.h"
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "shell/textfile.h"
 #include "support/filesizelimit.h"
 #include "support/fixture.h"

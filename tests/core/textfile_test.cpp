@@ -62,6 +62,16 @@ TEST(Windows1252, RoundTripsItsCharactersAndMarksOthers)
     EXPECT_EQ(textfile::toWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
 }
 
+TEST(Windows1252, EveryByteRoundTripsTheFiveUndefinedOnesIncluded)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(textfile::toWindows1252(textfile::fromWindows1252(all)), all);
+    const QByteArray undefined("\x81\x8D\x8F\x90\x9D");
+    EXPECT_EQ(textfile::toWindows1252(textfile::fromWindows1252(undefined)), undefined);
+}
+
 TEST(TextFile, SplitsLinesAtCrLfAndLoneCr)
 {
     const struct { const char* name; QByteArray bytes; QStringList lines; } cases[] = {

@@ -1,6 +1,6 @@
 // Any line cut for the page ends, and what is logged is what was handed over.
 #include "printing/printjob.h"
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "shell/text.h"
 #include "shell/textfile.h"
 

@@ -1,7 +1,8 @@
 #include "dictionary/liresonge.h"
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "support/printto.h"
 #include "support/testprogram.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -128,8 +129,8 @@ TEST_F(LireSongeTest, FocusReachingTheWordListPicksNothingButTheArrowKeysDo)
 
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_TRUE(list->isHidden());
-    EXPECT_TRUE(w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("CAT")) ||
-                w->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith(QStringLiteral("DOG")));
+    // The focus put the cursor on CAT without picking it; Down moves on to DOG and picks it.
+    EXPECT_EQ(w->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QStringLiteral("DOG\n\nA dog."));
 }
 
 TEST_F(LireSongeTest, PrintStartsTheLogAfreshAndSaysWhenThereIsNoPrinter)
@@ -199,23 +200,93 @@ TEST_F(LireSongeTest, TheLanguageCommandBringsTheWindowBackInTheNewLanguage)
     EXPECT_EQ(t_.program.Appelant, 0);
 }
 
-TEST(LireSongeMissingFiles, EndTheProgramWithAMessageNamingTheFile)
+TEST_F(LireSongeTest, HelpFailuresAreToldInTheLanguage)
 {
-    const struct { const char* remove; const char* named; } cases[] = {
-        {"Langue.dat", "Langue.dat"},
-        {"Songeeng.mdb", "Songeeng.mdb"},
-        {"Songeeng.txt", "Songeeng.txt"},
+    const struct { QByteArray langue; const char* document; QStringList messages; } cases[] = {
+        {"Fran\xE7" "ais\r\n", "Songe.html",
+         {QStringLiteral("Impossible d'ouvrir le document d'aide Songe.html\u00A0: aucun visualiseur n'a pu être lancé"),
+          QStringLiteral("Impossible d'ouvrir le document d'aide Songe.html\u00A0: ce fichier n'existe pas")}},
+        {"English\r\n", "Songeeng.html",
+         {QStringLiteral("Cannot open the help document Songeeng.html: no viewer could be started"),
+          QStringLiteral("Cannot open the help document Songeeng.html: no such file")}},
     };
     for (const auto& c : cases) {
         TestProgram t;
         t.writeData();
-        test::writeBytes("Langue.dat", "English\r\n");
+        test::writeBytes("Langue.dat", c.langue);
+        t.program.windows.load("Menu");
+        t.viewerStarts = false;
+        t.window<LireSonge>("LireSonge")->Toolbar1_ButtonClick(6);
+        QFile::remove(QLatin1String(c.document));
+        t.window<LireSonge>("LireSonge")->Toolbar1_ButtonClick(6);
+        EXPECT_EQ(t.messages, c.messages);
+        EXPECT_TRUE(t.program.windows.isLoaded("LireSonge"));
+    }
+}
+
+TEST_F(LireSongeTest, TheTitleHasADarkBorderOfItsOwn)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    auto* label1 = w->findChild<QLabel*>("Label1");
+    const QImage image = label1->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    // The border is one dark line on every side; the text stays green on light blue.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() / 2),
+                                QPoint(image.width() / 2, image.height() - 1), QPoint(0, image.height() / 2)}) {
+        const QColor border = image.pixelColor(corner);
+        EXPECT_LT(border.lightness(), 64) << corner.x() << "," << corner.y() << " " << border.name().toStdString();
+    }
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(128, 128, 255));
+    EXPECT_EQ(label1->palette().color(label1->foregroundRole()), QColor(0, 255, 0));
+}
+
+TEST_F(LireSongeTest, TheLanguageCommandLeavesNothingOnTheMainWindow)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    QWidget* menu = t_.window("Menu");
+    const Qt::WindowFlags flags = menu->windowFlags();
+    w->Toolbar1_ButtonClick(12);
+    QTest::mouseClick(t_.window("Language")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(menu->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(menu->windowFlags(), flags);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(LireSongeTest, Text2IsSpannedAtLoadOnlyAndRecordedAtItsDesignBox)
+{
+    LireSonge* w = loadDictionaryWindow("English\r\n");
+    // Text2 is fifth in the collection order, after the toolbar, Label1, Text1 and Label2.
+    const auto design = [](double twipsValue) { return twips::fromPixels(twips::toPixels(twipsValue)); };
+    EXPECT_EQ(t_.program.zoom.TabLeft.at(4), design(47));
+    EXPECT_EQ(t_.program.zoom.TabWidth.at(4), design(11775));
+
+    auto* text2 = w->findChild<QPlainTextEdit*>("Text2");
+    const QRect spanned = text2->geometry();
+    w->resize(w->width() - 100, w->height());
+    EXPECT_EQ(text2->geometry(), spanned);
+}
+
+TEST(LireSongeMissingFiles, EndTheProgramWithAMessageNamingTheFile)
+{
+    const struct { QByteArray langue; const char* remove; const char* named; const char* words; } cases[] = {
+        {"English\r\n", "Langue.dat", "Langue.dat", "Cannot read"},
+        {"English\r\n", "Songeeng.mdb", "Songeeng.mdb", "Cannot open the dictionary"},
+        {"English\r\n", "Songeeng.txt", "Songeeng.txt", "Cannot read"},
+        {"Fran\xE7" "ais\r\n", "Songe.mdb", "Songe.mdb", "Impossible d'ouvrir le dictionnaire"},
+        {"Fran\xE7" "ais\r\n", "Songe.txt", "Songe.txt", "Impossible de lire"},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.writeData();
+        test::writeBytes("Langue.dat", c.langue);
         QFile::remove(QLatin1String(c.remove));
         QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
         t.program.windows.load("Menu");
         ASSERT_EQ(t.messages.size(), 1) << c.remove;
         EXPECT_TRUE(t.messages[0].contains(QLatin1String(c.named))) << t.messages[0].toStdString();
+        EXPECT_TRUE(t.messages[0].contains(QString::fromUtf8(c.words))) << t.messages[0].toStdString();
         EXPECT_EQ(ended.count(), 1) << c.remove;
+        EXPECT_NE(t.program.windows.exitStatus(), 0) << c.remove;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "printing/imprimer.h"
 #include "printing/printjob.h"
 #include "printing/qtprinter.h"
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "support/fixture.h"
 #include "support/printto.h"
 #include "support/workdir.h"

@@ -5,6 +5,10 @@
 #include "support/testprogram.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace songe {
 namespace {
@@ -147,6 +155,134 @@ TEST(StartUp, TheLanguageWindowStoresATypedTextAsTyped)
     QTest::mouseClick(t.window("Language")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(test::fileBytes("Langue.dat"), QByteArray("english please\r\n"));
     EXPECT_EQ(caption(t.window("Copyright"), "LabelNom"), QStringLiteral("DREAM"));
+}
+
+}  // namespace
+}  // namespace songe
+
+namespace songe {
+namespace {
+
+// Another program's hold on a folder, taken the way any program would.
+class ForeignLock {
+public:
+    explicit ForeignLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
+// Each file of the folder with its size and time of change.
+QStringList folderState()
+{
+    QStringList state;
+    for (const QFileInfo& f : QDir().entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        state << QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+    return state;
+}
+
+TEST(StartUp, AFatalMessageDuringTheSplashStopsEverythingAndTheProgramEndsOnce)
+{
+    TestProgram t;
+    t.writeData();
+    // A language file that exists but cannot be read: an I/O error.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), QStringLiteral("Langue.dat")));
+    Journal journal(t.program.windows);
+    QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
+    // The user takes longer to read the message than the splash takes to count.
+    const int countMs = Copyright::kLastTick * 100;
+    t.program.desktop.showMessage = [&](const QString& m) {
+        t.messages << m;
+        QTest::qWait(countMs + 1500);
+    };
+    start(t.program);
+    QTest::qWait(200);
+
+    ASSERT_EQ(t.messages.size(), 1) << t.messages.join('\n').toStdString();
+    EXPECT_TRUE(t.messages[0].contains("Langue.dat")) << t.messages[0].toStdString();
+    EXPECT_FALSE(journal.events.contains("+Menu")) << journal.events.join(' ').toStdString();
+    EXPECT_FALSE(journal.events.contains("+LireSonge"));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_NE(t.program.windows.exitStatus(), 0);
+    EXPECT_FALSE(t.program.windows.isLoaded("Copyright"));
+    EXPECT_FALSE(t.program.windows.isLoaded("Fond"));
+}
+
+TEST(StartUp, AFatalFailureAtTheLastTickIsToldOnceAndEndsTheProgram)
+{
+    TestProgram t;
+    t.writeData();
+    test::writeBytes("Langue.dat", "English\r\n");
+    QFile::remove(QStringLiteral("Songeeng.mdb"));
+    Journal journal(t.program.windows);
+    QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
+    t.program.desktop.showMessage = [&](const QString& m) {
+        t.messages << m;
+        QTest::qWait(1000);
+    };
+    start(t.program);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 30000));
+    QTest::qWait(500);
+
+    ASSERT_EQ(t.messages.size(), 1) << t.messages.join('\n').toStdString();
+    EXPECT_TRUE(t.messages[0].contains("Songeeng.mdb")) << t.messages[0].toStdString();
+    EXPECT_EQ(journal.events.count("+Menu"), 1) << journal.events.join(' ').toStdString();
+    EXPECT_EQ(journal.events.count("+LireSonge"), 1);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_NE(t.program.windows.exitStatus(), 0);
+    for (const char* name : {"Copyright", "Fond", "Menu", "LireSonge"})
+        EXPECT_FALSE(t.program.windows.isLoaded(name)) << name;
+}
+
+TEST(StartUp, ASecondProgramInTheSameFolderSaysSoAndTouchesNothing)
+{
+    const struct { QByteArray langue; const char* words; } cases[] = {
+        {"Fran\xE7" "ais\r\n", "déjà ouvert"},
+        {"English\r\n", "already open"},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.writeData();
+        test::writeBytes("Langue.dat", c.langue);
+        ForeignLock first(t.dir.path());
+        ASSERT_TRUE(first.held());
+        const QStringList before = folderState();
+        Journal journal(t.program.windows);
+        QSignalSpy ended(&t.program.windows, &WindowRegistry::programEnded);
+
+        start(t.program);
+        ASSERT_EQ(t.messages.size(), 1) << c.words;
+        EXPECT_TRUE(t.messages[0].contains(QString::fromUtf8(c.words))) << t.messages[0].toStdString();
+        EXPECT_TRUE(t.messages[0].contains(QDir::currentPath())) << t.messages[0].toStdString();
+        EXPECT_TRUE(journal.events.isEmpty()) << journal.events.join(' ').toStdString();
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_NE(t.program.windows.exitStatus(), 0);
+        EXPECT_EQ(folderState(), before);
+    }
+}
+
+TEST(StartUp, TheProgramHoldsItsFolderWhileItRuns)
+{
+    TestProgram t;
+    t.writeData();
+    test::writeBytes("Langue.dat", "English\r\n");
+    start(t.program);
+    EXPECT_FALSE(ForeignLock(t.dir.path()).held());
+    t.program.windows.load("Menu");
+    t.program.windows.unload("Copyright");
+    t.program.windows.unload("Fond");
+    EXPECT_FALSE(ForeignLock(t.dir.path()).held());
 }
 
 }  // namespace

@@ -61,5 +61,26 @@ TEST(WidgetForm, AtDesignScreenSizeEveryControlKeepsItsBox)
                                       twips::toPixels(design.height() * 15 * 0.96)));
 }
 
+TEST(WidgetForm, NegativePositionsAreTakenNegativeSizesRefused)
+{
+    QWidget window;
+    auto* label = new QLabel(&window);
+    placeTwips(label, 300, 300, 900, 600);
+    WidgetForm form(&window);
+    form.add(label);
+    Control& control = form.control(0);
+
+    EXPECT_EQ(control.set(u"Top", -7.0 * 15), kOk);
+    EXPECT_EQ(control.set(u"Left", -15), kOk);
+    EXPECT_EQ(label->pos(), QPoint(-1, -7));
+    const QSize size = label->size();
+    const double points = label->font().pointSizeF();
+    for (const char16_t* property : {u"Height", u"Width", u"FontSize"})
+        EXPECT_EQ(control.set(QStringView(property), -15), kInvalidValue) << QString::fromUtf16(property).toStdString();
+    EXPECT_EQ(control.set(u"FontSize", 0), kInvalidValue);
+    EXPECT_EQ(label->size(), size);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points);
+}
+
 }  // namespace
 }  // namespace songe::zoom

@@ -1,4 +1,4 @@
-#include "printing/recordingprinter.h"
+#include "support/recordingprinter.h"
 
 namespace songe {
 namespace {
