@@ -168,8 +168,9 @@ TEST(TextFile, NeverWritesThroughASymbolicLink)
                                            .arg(w.name == QString("Texte2.txt") ? "append to" : "write", w.name));
             EXPECT_TRUE(written.failure().text(Language::French).contains("lien symbolique")) << w.name;
             EXPECT_EQ(QFileInfo::exists(target), !dangling) << w.name;
-            if (!dangling)
+            if (!dangling) {
                 EXPECT_EQ(fileBytes(target), QByteArray("secret\r\n")) << w.name;
+            }
         }
     }
 }

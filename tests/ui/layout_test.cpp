@@ -54,10 +54,12 @@ void expectLook(QWidget* control, const Design& e, double points)
 {
     EXPECT_NEAR(control->font().pointSizeF(), points, 0.005) << e.name;
     const QPalette& p = control->palette();
-    if (e.background.isValid())
+    if (e.background.isValid()) {
         EXPECT_EQ(p.color(control->backgroundRole()), e.background) << e.name;
-    if (e.text.isValid())
+    }
+    if (e.text.isValid()) {
         EXPECT_EQ(p.color(control->foregroundRole()), e.text) << e.name;
+    }
     EXPECT_EQ(!control->isHidden(), e.shown) << e.name;
 }
 
