@@ -67,6 +67,12 @@ private:
     void Text1_keyPress(int& keyAscii);
     void Text3_KeyPress(int& keyAscii);
 
+    // Keyboard, screen readers and cross-references (liresonge_access.cpp).
+    void makeReachable();
+    void nameControls();
+    // True when the double-clicked word was a headword, now shown as if picked.
+    bool Text2_DblClick(QPoint position);
+
     bool isFrench() const;
     void setList1(const QStringList& words);
     // Text2 keeps line ends as CR LF; the box itself only knows paragraphs.
