@@ -13,7 +13,12 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null || fail 
 files=$(dpkg -L songe | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/songe.desktop)
 useradd --create-home "$user"
-trap 'pkill -KILL -u "$user" 2>/dev/null; sleep 1; userdel --remove "$user" 2>/dev/null || true' EXIT
+remove_user() {  # its session may take a moment to end
+  pkill -KILL -u "$user" 2>/dev/null || true
+  for _ in $(seq 20); do userdel --remove "$user" 2>/dev/null && return 0; sleep 0.5; done
+  echo "warning: could not remove the user $user" >&2
+}
+trap remove_user EXIT
 home=$(getent passwd "$user" | cut -d: -f6)
 
 # The menu entry's command, in the new user's session (no language chosen yet: first start).
