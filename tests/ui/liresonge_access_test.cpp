@@ -139,9 +139,11 @@ TEST_F(LireSongeAccessTest, TabFollowsTheDesignedOrder)
     ASSERT_NE(w, nullptr);
     for (const char* name : {"Text1", "Text2", "List1", "Label4", "Label5", "Text3"})
         control(w, name)->show();
-    control(w, "Button2")->setFocus(Qt::TabFocusReason);
+    QWidget* first = control(w, "Button2");
+    ASSERT_NE(first, nullptr) << "the toolbar's buttons are named as their commands";
+    first->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12 && focused(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         order << focused()->objectName();
     }
