@@ -63,6 +63,7 @@ LireSonge::LireSonge(Program& program, QWidget* parent) : QWidget(parent), progr
     createControls();
     createToolBar();
     connectHandlers();
+    makeReachable();
 }
 
 LireSonge::~LireSonge() = default;
@@ -249,6 +250,7 @@ bool LireSonge::applyLanguage()
     Label4->setText(french ? QStringLiteral("Tous les Mots") : QStringLiteral("All Words"));
     Label5->setText(french ? QStringLiteral("Une Lettre") : QStringLiteral("A Letter"));
     Label6->setText(french ? QStringLiteral("Lettre Recherchée") : QStringLiteral("Sought-after letter"));
+    nameControls();
     return true;
 }
 

@@ -69,6 +69,12 @@ private:
     void Text3_KeyPress(int& keyAscii);
     bool capitaliseComposed(QObject* box, QInputMethodEvent* event);
 
+    // Keyboard, screen readers and cross-references (liresonge_access.cpp).
+    void makeReachable();
+    void nameControls();
+    // True when the double-clicked word was a headword, now shown as if picked.
+    bool Text2_DblClick(QPoint position);
+
     bool isFrench() const;
     void setList1(const QStringList& words);
     // Text2 keeps line ends as CR LF; the box itself only knows paragraphs.

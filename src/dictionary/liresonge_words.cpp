@@ -28,6 +28,7 @@ void LireSonge::Liste_Click()
         control->hide();
     Label4->show();
     Label5->show();
+    Label4->setFocus();  // the keyboard chooses at once
 }
 
 void LireSonge::Label4_Click()

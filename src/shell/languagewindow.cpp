@@ -9,6 +9,7 @@
 #include "shell/twips.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -40,6 +41,7 @@ LanguageWindow::LanguageWindow(Program& program)
 
 void LanguageWindow::Form_Load()
 {
+    nameControls();
     program_.zoom.MemoriseControles(controls_);
     program_.zoom.AjusteControles(controls_);
     if (auto* menu = program_.windows.window<Menu>(QStringLiteral("Menu")))
@@ -63,6 +65,20 @@ void LanguageWindow::Command1_Click()
     program_.windows.load(program_.Appelant == 33 ? QStringLiteral("Copyright") : QStringLiteral("LireSonge"));
     program_.Appelant = 0;
     program_.windows.unload(QStringLiteral("Language"));
+}
+
+void LanguageWindow::nameControls()
+{
+    const auto say = [this](const QString& french, const QString& english) {
+        return program_.Langue.isEmpty() ? french + QStringLiteral(" / ") + english
+                                         : inLanguage(program_.Langue, french, english);
+    };
+    setAccessibleName(say(QStringLiteral("Choix de la langue"), QStringLiteral("Language choice")));
+    Combo1->setAccessibleName(say(QStringLiteral("Langue"), QStringLiteral("Language")));
+    // Read on Linux: there a combo box is named by its text, its edit field by its own name.
+    Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
+    Combo1->setAccessibleDescription(say(QStringLiteral("Français ou English"), QStringLiteral("Français or English")));
+    Command1->setAccessibleDescription(say(QStringLiteral("Garder la langue choisie"), QStringLiteral("Keep the chosen language")));
 }
 
 void LanguageWindow::leaveTopmostBand()

@@ -23,6 +23,8 @@ public:
 private:
     // Out of any always-on-top state, shown, keeping its place, size and activation.
     void leaveTopmostBand();
+    // Names for screen readers, in the current language; in both before one is chosen.
+    void nameControls();
 
     Program& program_;
     QComboBox* Combo1;

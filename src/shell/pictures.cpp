@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -13,10 +14,13 @@ QPixmap pixmap(const QString& name, QSize size)
     QSvgRenderer renderer(path);
     if (size.isEmpty())
         size = renderer.defaultSize();
-    QPixmap drawn(size);
+    // Drawn at the screen's density from the vector source, never an enlarged bitmap.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap drawn(size * ratio);
+    drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return drawn;
 }
 
