@@ -31,7 +31,7 @@ Expected<std::vector<Entry>> parse(const QStringList& files);
 // The content rules of the shipped dictionaries; each problem as "file:line: reason".
 QStringList check(const std::vector<Entry>& entries, Language language);
 
-// Writes the table Mots and its index on Alpha, records in the given order; the file is
+// Writes the table Mots and its index on (Alpha, Nom), records in the given order; the file is
 // replaced only once it is complete.
 Expected<void> write(const QString& fileName, const std::vector<Entry>& entries);
 

@@ -1,4 +1,6 @@
+#include "dictionary/dictionarysource.h"
 #include "dictionary/liresonge.h"
+#include "dictionary/wordlists.h"
 #include "shell/language.h"
 #include "shell/program.h"
 #include "support/fixture.h"
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QStringListModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,7 +89,14 @@ protected:
     QLineEdit* text1() const { return control<QLineEdit>("Text1"); }
     QLineEdit* text3() const { return control<QLineEdit>("Text3"); }
     QListView* list1() const { return control<QListView>("List1"); }
-    QStringList list1Words() const { return qobject_cast<QStringListModel*>(list1()->model())->stringList(); }
+    QStringList list1Words() const
+    {
+        QStringList words;
+        const QAbstractItemModel* model = list1()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            words << model->index(row, 0).data().toString();
+        return words;
+    }
     QString text2() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
     QString caption(const char* label) const { return control<QLabel>(label)->text(); }
 
@@ -324,15 +332,16 @@ TEST_F(LireSongeWordsTest, APickThatFindsNothingLeavesTexteTxtAlone)
     EXPECT_TRUE(messages_.isEmpty());
 }
 
-TEST_F(LireSongeWordsTest, PickingTheOnlyEntryLooksUpWhatText1Holds)
+TEST_F(LireSongeWordsTest, PickingTheOnlyEntryShowsThatWord)
 {
     open();
     search("chate");
     listLetter("é");
     ASSERT_EQ(list1Words(), QStringList{"ÉTÉ"});
     pick("ÉTÉ");
-    EXPECT_EQ(text1()->text(), "CHATEAU");
-    EXPECT_EQ(text2(), "CHATEAU\n\nUn château.");
+    EXPECT_EQ(text1()->text(), "ÉTÉ");
+    EXPECT_EQ(text2(), "ÉTÉ\n\nSous É.");
+    EXPECT_EQ(fileBytes("Texte.txt"), QByteArray("\xC9T\xC9\r\n\r\nSous \xC9.\r\n"));
     EXPECT_EQ(shown(w_), (QStringList{"Label1", "Text2", "Print"}));
 }
 
@@ -345,8 +354,11 @@ TEST_F(LireSongeWordsTest, AStoreFailureEndsTheProgramExceptInTheListOfAllWords)
     EXPECT_EQ(shown(w_), (QStringList{"Label1", "List1", "Label3"}));
     EXPECT_TRUE(list1Words().isEmpty());
     EXPECT_EQ(caption("Label3"), " 0  Mots");
-    EXPECT_TRUE(messages_.isEmpty());
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("la lettre A")) << messages_[0].toStdString();
+    EXPECT_TRUE(program_.windows.isLoaded("LireSonge"));
 
+    messages_.clear();
     listLetter("c");
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains("Songe.mdb")) << messages_[0].toStdString();
@@ -367,6 +379,44 @@ TEST_F(LireSongeWordsTest, AStoreFailureEndsTheProgramExceptInTheListOfAllWords)
     pick("CHAT");
     EXPECT_EQ(messages_.size(), 1);
     EXPECT_FALSE(program_.windows.isLoaded("LireSonge"));
+}
+
+TEST_F(LireSongeWordsTest, ADamagedDictionaryEndsTheListOfAllWordsWithAMessage)
+{
+    // A dictionary as the build makes it, with enough words for many inner pages.
+    std::vector<dictionarysource::Entry> entries;
+    QStringList intact;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        for (int i = 0; i < 300; ++i) {
+            const QString word = QString(QChar(letter)) + QStringLiteral("MOT%1").arg(i, 3, 10, QChar(u'0'));
+            entries.push_back({QString(QChar(letter)), word, QString(200, u'x'), {}, 0});
+            intact << word;
+        }
+    }
+    for (const QString langue : {"Français", "English"}) {
+        open(langue);
+        close();
+        const QString file = langue == "Français" ? "Songe.mdb" : "Songeeng.mdb";
+        ASSERT_TRUE(dictionarysource::write(file, entries));
+        test::damageMiddlePages(file);
+        w_ = qobject_cast<LireSonge*>(program_.windows.load("LireSonge"));
+        ASSERT_NE(w_, nullptr);
+        messages_.clear();
+
+        listAll();
+        EXPECT_EQ(shown(w_), (QStringList{"Label1", "List1", "Label3"}));
+        ASSERT_EQ(messages_.size(), 1);
+        EXPECT_TRUE(messages_[0].contains(file)) << messages_[0].toStdString();
+        EXPECT_TRUE(messages_[0].contains(langue == "Français" ? "la liste s'arrête" : "the list stops"))
+            << messages_[0].toStdString();
+        // The words read before the damage stay, in their places.
+        const qsizetype kept = list1Words().size();
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, intact.size());
+        EXPECT_EQ(list1Words(), intact.mid(0, kept));
+        EXPECT_EQ(caption("Label3"), wordlists::countCaption(kept, langue));
+        EXPECT_TRUE(program_.windows.isLoaded("LireSonge"));
+    }
 }
 
 TEST_F(LireSongeWordsTest, AHundredThousandWordsAreAllListedInOrder)
