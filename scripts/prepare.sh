@@ -3,6 +3,7 @@
 
 PACKAGES_BUILD="cmake ninja-build g++ pkg-config libgtest-dev libsqlite3-dev qt6-base-dev qt6-svg-dev libbenchmark-dev"
 PACKAGES_RUN="fonts-liberation fonts-comic-neue"
+PACKAGES_BENCH="sqlite3"
 PACKAGES_TEST="xvfb xauth xdotool cups cups-client printer-driver-cups-pdf poppler-utils imagemagick"
 
 die() {

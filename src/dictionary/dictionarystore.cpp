@@ -14,9 +14,10 @@ constexpr const char* kQueries[] = {
     "SELECT Texte FROM Mots WHERE rowid = ?1",
 };
 
-// The whole file is mapped (SQLite caps the size it maps); the cache then only has to hold
-// the pages' bookkeeping.
-constexpr const char* kSettings = "PRAGMA mmap_size = 2147418112; PRAGMA cache_size = -8192; PRAGMA temp_store = MEMORY;";
+// No memory mapping: a file cut short while mapped kills the program (SIGBUS) where a read
+// reports an error, and measured listings were no faster with it. The cache holds the index of
+// a million words.
+constexpr const char* kSettings = "PRAGMA mmap_size = 0; PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY;";
 
 Failure failure(const char* what, const QString& fileName, sqlite3* db)
 {

@@ -23,8 +23,7 @@ struct WordRecord {
     std::optional<QString> texte;
 };
 
-// One dictionary file (an SQLite 3 database with the table Mots), opened read-only and memory
-// mapped. Each question has its own query; with the index on (Alpha, Nom) that the build makes,
+// One dictionary file (an SQLite 3 database with the table Mots), opened read-only. Each question has its own query; with the index on (Alpha, Nom) that the build makes,
 // they read only the words they need, and a file without it gives the same answers, slower.
 // The letter and the words are bound, never pasted into a statement, so a quote is an ordinary
 // letter that files no word. An empty result is not an error; failing to read the file is.

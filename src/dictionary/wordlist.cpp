@@ -9,42 +9,44 @@ namespace songe {
 
 void WordList::append(QStringView word)
 {
-    chars_.insert(chars_.end(), word.begin(), word.end());
+    std::copy(word.utf16(), word.utf16() + word.size(), chars_.grow(std::size_t(word.size())));
+    chars_.resize(chars_.size() + std::size_t(word.size()));
     ends_.push_back(qsizetype(chars_.size()));
 }
 
 void WordList::appendUtf8(QByteArrayView utf8, bool trim)
 {
-    const qsizetype begin = qsizetype(chars_.size());
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
-    if (ascii) {
-        // The words of the shipped dictionaries: widened in place, no text allocated.
-        chars_.resize(std::size_t(begin + utf8.size()));
-        std::transform(utf8.begin(), utf8.end(), chars_.begin() + begin, [](char c) { return QChar(uchar(c)); });
-    } else {
+    const auto* bytes = reinterpret_cast<const uchar*>(utf8.data());
+    const bool ascii = std::all_of(bytes, bytes + utf8.size(), [](uchar c) { return c < 0x80; });
+    if (!ascii) {
         const QString decoded = QString::fromUtf8(utf8);
-        chars_.insert(chars_.end(), decoded.begin(), decoded.end());
+        append(trim ? text::trimSpaces(decoded) : decoded);
+        return;
     }
+    // The words of the shipped dictionaries: widened in place, no text allocated.
+    const uchar* first = bytes;
+    const uchar* last = bytes + utf8.size();
     if (trim) {
-        auto first = chars_.begin() + begin;
-        auto last = std::find_if(first, chars_.end(), [](QChar c) { return c != u' '; });
-        chars_.erase(first, last);
-        while (qsizetype(chars_.size()) > begin && chars_.back() == u' ')
-            chars_.pop_back();
+        while (first < last && *first == ' ')
+            ++first;
+        while (last > first && last[-1] == ' ')
+            --last;
     }
+    std::copy(first, last, chars_.grow(std::size_t(last - first)));
+    chars_.resize(chars_.size() + std::size_t(last - first));
     ends_.push_back(qsizetype(chars_.size()));
 }
 
 void WordList::removeLast(qsizetype count)
 {
     ends_.resize(ends_.size() - std::size_t(count));
-    chars_.resize(std::size_t(ends_.empty() ? 0 : ends_.back()));
+    chars_.resize(std::size_t(ends_.size() == 0 ? 0 : ends_.back()));
 }
 
 void WordList::clear()
 {
-    std::vector<QChar>().swap(chars_);
-    std::vector<qsizetype>().swap(ends_);
+    chars_.clear();
+    ends_.clear();
 }
 
 void WordList::sortFrom(qsizetype first)
