@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -140,12 +142,20 @@ void BM_Sqlite3ShellAllWords(benchmark::State& state)
     if (!textfile::replace(script, queries.toUtf8()))
         std::abort();
     const QByteArray command = QStringLiteral("sqlite3 -readonly '%1' < '%2' > /dev/null").arg(file, script).toUtf8();
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
         if (std::system(command.constData()) != 0) {
             state.SkipWithError("the sqlite3 shell failed (is the package sqlite3 installed?)");
             break;
         }
     }
+    // The shell's own processor time, to compare with ours on a machine others load as well.
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
+    state.counters["shell_cpu_ms"] = cpu * 1000 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_Sqlite3ShellAllWords)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

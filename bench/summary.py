@@ -62,6 +62,9 @@ def main():
             ratio = ms(ours) / ms(shell)
             print("list of all words / sqlite3 shell at %d words: %.2f (%.1f ms against %.1f ms; target <= 2, before 2.1-2.5) %s" %
                   (words, ratio, ms(ours), ms(shell), "met" if ratio <= 2 else "NOT MET"))
+            if "shell_cpu_ms" in shell:
+                print("    in processor time: %.2f (%.1f ms against %.1f ms)" %
+                      (ms(ours, "cpu_time") / shell["shell_cpu_ms"], ms(ours, "cpu_time"), shell["shell_cpu_ms"]))
     if len(sys.argv) > 2:
         targets = {100000: 120, 1000000: 300}
         before = {100000: 69, 1000000: 274}
