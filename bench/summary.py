@@ -11,6 +11,8 @@ ROWS = [
     ("list of all words", "BM_AllWords", 1000000, "4300", 1000),
     ("  the same in the window", "BM_WindowAllWords", 100000, "", 100),
     ("  the same in the window", "BM_WindowAllWords", 1000000, "", 1000),
+    ("  first list of a new window", "BM_WindowFirstAllWords", 100000, "", 100),
+    ("  first list of a new window", "BM_WindowFirstAllWords", 1000000, "", 1000),
     ("one letter (C)", "BM_OneLetter", 100000, "36-74", 5),
     ("one letter (C)", "BM_OneLetter", 1000000, "600", None),
     ("search, Enter", "BM_Search", 100000, "39", 5),

@@ -104,15 +104,34 @@ void BM_WindowLoad(benchmark::State& state)
 }
 BENCHMARK(BM_WindowLoad)->Arg(100000)->Iterations(50)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The list of all words through the window: the command, the click, the list box filled.
+// The list of all words through the window: the command, the click, the list box filled. Warm:
+// one listing is made before timing, as when the user lists the words again.
 void BM_WindowAllWords(benchmark::State& state)
 {
     WindowRig rig(int(state.range(0)));
     LireSonge* window = rig.load();
+    WindowRig::listAll(window);
     for (auto _ : state)
         WindowRig::listAll(window);
 }
 BENCHMARK(BM_WindowAllWords)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first list of all words of a freshly loaded window: SQLite's cache is empty, the file is
+// in the system's cache.
+void BM_WindowFirstAllWords(benchmark::State& state)
+{
+    WindowRig rig(int(state.range(0)));
+    for (auto _ : state) {
+        LireSonge* window = rig.load();
+        const auto start = Clock::now();
+        WindowRig::listAll(window);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.PauseTiming();
+        rig.unload();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowFirstAllWords)->Arg(100000)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 long peakMegabytes()
 {

@@ -60,7 +60,9 @@ DictionaryStore::~DictionaryStore() = default;
 Expected<std::unique_ptr<DictionaryStore>> DictionaryStore::open(const QString& fileName)
 {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(fileName.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // One thread uses the store: no locking around every row.
+    const int opened =
+        sqlite3_open_v2(fileName.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);
     if (opened != SQLITE_OK)
         return failure("Cannot open the dictionary", fileName, db.get());
