@@ -59,6 +59,21 @@ void BM_AllWords(benchmark::State& state)
 }
 BENCHMARK(BM_AllWords)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The list box's model alone: taking the words of all words, then letting them go.
+void BM_ListModelFillAndClear(benchmark::State& state)
+{
+    const DictionaryStore& store = storeOf(state);
+    WordListModel model;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wordlists::Listing listing = wordlists::allWords(store);
+        state.ResumeTiming();
+        model.setWords(std::move(listing.words));
+        model.setWords(WordList());
+    }
+}
+BENCHMARK(BM_ListModelFillAndClear)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The largest letter, "C".
 void BM_OneLetter(benchmark::State& state)
 {

@@ -13,6 +13,7 @@ ROWS = [
     ("  the same in the window", "BM_WindowAllWords", 1000000, "", 1000),
     ("  first list of a new window", "BM_WindowFirstAllWords", 100000, "", 100),
     ("  first list of a new window", "BM_WindowFirstAllWords", 1000000, "", 1000),
+    ("  list box model fill+clear", "BM_ListModelFillAndClear", 1000000, "200-275 (clear)", None),
     ("one letter (C)", "BM_OneLetter", 100000, "36-74", 5),
     ("one letter (C)", "BM_OneLetter", 1000000, "600", None),
     ("search, Enter", "BM_Search", 100000, "39", 5),
