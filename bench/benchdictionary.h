@@ -1,31 +1,19 @@
 #pragma once
 
-#include "dictionary/dictionarysource.h"
-
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
-
-#include <cstdlib>
+#include <QString>
 
 namespace songe::bench {
 
-// A dictionary file holding `words`, each filed under its first letter, made once per name in a
-// temporary folder that lasts the run.
-inline QString dictionaryOf(const QString& name, const QStringList& words)
-{
-    static QTemporaryDir dir;
-    const QString file = dir.filePath(name + QStringLiteral(".mdb"));
-    if (QFile::exists(file))
-        return file;
-    std::vector<dictionarysource::Entry> entries;
-    entries.reserve(std::size_t(words.size()));
-    int line = 0;
-    for (const QString& word : words)
-        entries.push_back({word.left(1), word, QStringLiteral("Interprétation de %1, assez longue pour peser.").arg(word), {}, ++line});
-    if (!dictionarysource::write(file, entries))
-        std::abort();
-    return file;
-}
+// The folder the generated dictionaries are kept in between runs (--songe_data=DIR).
+QString& dataDir();
+
+// A dictionary of `words` words shaped like the shipped ones: the letters in the shipped
+// French mix ("C" about 15 % of the words), words of 4 to 12 capitals in no order, texts of
+// about 440 characters. Made once, then kept in dataDir().
+QString realisticDictionary(int words);
+
+// A word of the dictionary that begins no other word, and a two-letter beginning of many.
+QString uniqueWord(int words);
+QString commonPrefix();
 
 }  // namespace songe::bench

@@ -4,6 +4,7 @@
 PACKAGES_BUILD="cmake ninja-build g++ pkg-config libgtest-dev libsqlite3-dev libcups2-dev qt6-base-dev qt6-svg-dev libbenchmark-dev"
 PACKAGES_RUN="fonts-liberation fonts-comic-neue"
 PACKAGES_TEST="xvfb xauth xdotool cups cups-client printer-driver-cups-pdf poppler-utils imagemagick appstream dbus at-spi2-core python3-pyatspi"
+PACKAGES_BENCH="sqlite3"
 PACKAGES_PACKAGE="dpkg-dev file lintian"
 
 die() {

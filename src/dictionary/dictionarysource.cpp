@@ -244,8 +244,7 @@ Expected<void> write(const QString& fileName, const std::vector<Entry>& entries)
 
     const char* schema =
         "BEGIN;"
-        "CREATE TABLE Mots (Alpha TEXT, Nom TEXT, Texte TEXT);"
-        "CREATE INDEX MotsAlpha ON Mots (Alpha);";
+        "CREATE TABLE Mots (Alpha TEXT, Nom TEXT, Texte TEXT);";
     if (sqlite3_exec(db.get(), schema, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail("Cannot create");
 
@@ -263,7 +262,11 @@ Expected<void> write(const QString& fileName, const std::vector<Entry>& entries)
             break;
     }
     sqlite3_finalize(insert);
-    if (!written || sqlite3_exec(db.get(), "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // Built after the rows, the index lies in pages of its own, in order: a letter's words are
+    // read from it alone, already sorted, and a word is found by one lookup.
+    if (!written
+        || sqlite3_exec(db.get(), "CREATE INDEX MotsAlphaNom ON Mots (Alpha, Nom); COMMIT;", nullptr, nullptr, nullptr)
+               != SQLITE_OK)
         return fail("Cannot write");
     if (sqlite3_close(db.release()) != SQLITE_OK) {
         QFile::remove(partial);

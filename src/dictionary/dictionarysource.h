@@ -44,7 +44,7 @@ Links links(const QString& texte, Language language);
 // characters); each problem as "file:line: reason". The measured rules are in contentcheck.h.
 QStringList check(const std::vector<Entry>& entries, Language language);
 
-// Writes the table Mots and its index on Alpha, records in the given order; the file is
+// Writes the table Mots and its index on (Alpha, Nom), records in the given order; the file is
 // replaced only once it is complete.
 Expected<void> write(const QString& fileName, const std::vector<Entry>& entries);
 

@@ -2,6 +2,7 @@
 
 #include "dictionary/clickablelabel.h"
 #include "dictionary/framedlabel.h"
+#include "dictionary/wordlistmodel.h"
 #include "printing/imprimer.h"
 #include "shell/failures.h"
 #include "shell/fonts.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QStringListModel>
 #include <QToolBar>
 #include <QUrl>
 
@@ -95,7 +95,7 @@ void LireSonge::createControls()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     List1 = new QListView(this);
-    List1Items = new QStringListModel(List1);
+    List1Items = new WordListModel(List1);
     List1->setModel(List1Items);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setUniformItemSizes(true);  // keeps a list of 100 000 words quick
@@ -299,11 +299,19 @@ bool LireSonge::writeTexte()
     return true;
 }
 
-void LireSonge::setList1(const QStringList& words)
+void LireSonge::setList1(WordList words)
 {
     fillingList1_ = true;
-    List1Items->setStringList(words);
+    List1Items->setWords(std::move(words));
     fillingList1_ = false;
+}
+
+void LireSonge::setList1(const QStringList& words)
+{
+    WordList list;
+    for (const QString& word : words)
+        list.append(word);
+    setList1(std::move(list));
 }
 
 void LireSonge::Toolbar1_ButtonClick(int index)

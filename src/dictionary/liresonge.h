@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QInputMethodEvent;
@@ -14,12 +15,13 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPlainTextEdit;
-class QStringListModel;
 class QToolBar;
 
 namespace songe {
 
 class ClickableLabel;
+class WordList;
+class WordListModel;
 struct Program;
 
 // The dictionary window: a toolbar of commands, a title, the large text Text2 showing the
@@ -64,6 +66,8 @@ private:
     void Liste_Tout();
     void Liste_Une();
     void List1_Click();
+    // Text1, an empty line and the interpretation found, written to Texte.txt; nothing when none.
+    void showInterpretation(const std::optional<QString>& texte);
     void Nom_Click();
     void Text1_keyPress(int& keyAscii);
     void Text3_KeyPress(int& keyAscii);
@@ -76,6 +80,7 @@ private:
     bool Text2_DblClick(QPoint position);
 
     bool isFrench() const;
+    void setList1(WordList words);
     void setList1(const QStringList& words);
     // Text2 keeps line ends as CR LF; the box itself only knows paragraphs.
     void setText2(const QString& text);
@@ -93,7 +98,7 @@ private:
     QLabel* Label2 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QListView* List1 = nullptr;
-    QStringListModel* List1Items = nullptr;
+    WordListModel* List1Items = nullptr;
     QLabel* Label3 = nullptr;
     ClickableLabel* Label4 = nullptr;
     ClickableLabel* Label5 = nullptr;

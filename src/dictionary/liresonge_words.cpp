@@ -1,6 +1,7 @@
 #include "dictionary/liresonge.h"
 
 #include "dictionary/clickablelabel.h"
+#include "dictionary/wordlistmodel.h"
 #include "dictionary/wordlists.h"
 #include "shell/program.h"
 #include "shell/text.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QStringListModel>
 
 namespace songe {
 
@@ -23,7 +23,7 @@ void LireSonge::Liste_Click()
     Text2->hide();
     button(kPrintButton)->setVisible(false);
     List1->hide();
-    setList1({});
+    setList1(WordList());
     for (QWidget* control : std::initializer_list<QWidget*>{Label3, Label2, Label6, Text1, Text2, Text3})
         control->hide();
     Label4->show();
@@ -51,20 +51,26 @@ void LireSonge::Label5_Click()
 void LireSonge::Liste_Tout()
 {
     Text2->hide();
-    setList1({});
-    // A failing letter ends the listing with the words before it, without a message.
-    const wordlists::Listing listing = wordlists::allWords(*program_.BaseDico);
-    setList1(listing.words);
+    setList1(WordList());
+    wordlists::Listing listing = wordlists::allWords(*program_.BaseDico);
+    const qint64 count = listing.count;
+    setList1(std::move(listing.words));
     List1->show();
-    Label3->setText(wordlists::countCaption(listing.count, program_.Langue));
+    Label3->setText(wordlists::countCaption(count, program_.Langue));
     Label3->show();
+    // Mend: a letter that cannot be read ends the listing with the words before it, and the
+    // user is told, so that a short list is not taken for the whole dictionary.
+    if (listing.stoppedBy) {
+        program_.desktop.showMessage(
+            wordlists::listingStoppedMessage(program_.Langue, program_.BaseDico->fileName(), listing));
+    }
 }
 
 void LireSonge::Liste_Une()
 {
     Label6->hide();
     Text3->hide();
-    setList1({});
+    setList1(WordList());
     auto listing = wordlists::letterWords(*program_.BaseDico, Text3->text());
     if (!listing) {
         program_.fail(listing.failure());
@@ -72,7 +78,7 @@ void LireSonge::Liste_Une()
     }
     Label3->setText(wordlists::countCaption(listing->count, program_.Langue));
     Label3->show();
-    setList1(listing->words);
+    setList1(std::move(listing->words));
     List1->show();
 }
 
@@ -80,8 +86,10 @@ void LireSonge::List1_Click()
 {
     Label3->hide();
     List1->hide();
-    if (List1Items->rowCount() > 1)
-        Text1->setText(List1->currentIndex().data().toString());
+    // Mend: the word picked is the word shown, also as the only entry of its list (Text1 may
+    // still hold the word of an earlier search).
+    if (const QModelIndex picked = List1->currentIndex(); picked.isValid())
+        Text1->setText(picked.data().toString());
     const QString word = text::trimSpaces(Text1->text());
     Text2->show();
 
@@ -90,9 +98,14 @@ void LireSonge::List1_Click()
         program_.fail(found.failure());
         return;
     }
-    if (!*found)
+    showInterpretation(*found);
+}
+
+void LireSonge::showInterpretation(const std::optional<QString>& texte)
+{
+    if (!texte)
         return;
-    setText2(wordlists::displayedText(Text1->text(), **found));
+    setText2(wordlists::displayedText(Text1->text(), *texte));
     if (!writeTexte())
         return;
     button(kPrintButton)->setVisible(true);
@@ -129,11 +142,15 @@ void LireSonge::Text1_keyPress(int& keyAscii)
         program_.fail(matches.failure());
         return;
     }
-    setList1(*matches);
-    if (matches->size() == 1) {
-        Text1->setText(matches->front());
-        List1_Click();
-    } else if (matches->size() > 1) {
+    setList1(matches->words);
+    if (matches->words.size() == 1) {
+        // The display of the one match, with what the search read of it.
+        Text1->setText(matches->words.front());
+        Label3->hide();
+        List1->hide();
+        Text2->show();
+        showInterpretation(matches->interpretation);
+    } else if (matches->words.size() > 1) {
         List1->show();
     } else {
         Label2->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/dictionarystore.h"
+#include "dictionary/wordlist.h"
 #include "shell/expected.h"
 
 #include <QString>
@@ -16,10 +17,12 @@ namespace songe::wordlists {
 QString firstCharacter(const QString& text);
 
 struct Listing {
-    QStringList words;  // the entries of the list, in order
-    qint64 count = 0;   // records read, blank words included
-    // The failure that ended a listing of all words early; the words before it stay.
+    WordList words;    // the entries of the list, in order
+    qint64 count = 0;  // records read, blank words included
+    // The failure that ended a listing of all words early, and the letter it failed at; the
+    // words of the letters before it stay.
     std::optional<Failure> stoppedBy;
+    QString stoppedAt;
 };
 
 // The words filed under "A" to "Z", letter after letter, each trimmed, each letter sorted.
@@ -32,10 +35,18 @@ Expected<Listing> letterWords(const DictionaryStore& store, const QString& typed
 
 // " 57  Mots" or " 57  Words".
 QString countCaption(qint64 count, const QString& langue);
+// What the user is told when the list of all words stops at a letter it cannot read.
+QString listingStoppedMessage(const QString& langue, const QString& fileName, const Listing& listing);
+
+struct Matches {
+    QStringList words;
+    // With exactly one match: what the display of that word finds (as interpretationOf).
+    std::optional<QString> interpretation;
+};
 
 // The words of the typed text's letter that begin with the trimmed typed text, trimmed, in the
 // dictionary's order.
-Expected<QStringList> wordsStartingWith(const DictionaryStore& store, const QString& typed);
+Expected<Matches> wordsStartingWith(const DictionaryStore& store, const QString& typed);
 
 // The interpretation of the first record whose word is exactly `word` (already trimmed), under
 // its first character; none when no record holds it. A record without text reads as empty.

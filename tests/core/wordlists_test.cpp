@@ -114,7 +114,7 @@ TEST_F(WordListsTest, AllWordsGoLetterByLetterTrimmedAndSorted)
 {
     const Listing all = allWords(*store_);
     // No word under D: the listing goes on to E and Z. É and a are no letters of the 26.
-    EXPECT_EQ(all.words, (QStringList{"ABEILLE", "ARBRE", "ABRI", "BOIS", "", "", "CHAMEAU", "CHAT", "CHAT",
+    EXPECT_EQ(all.words.toStringList(), (QStringList{"ABEILLE", "ARBRE", "ABRI", "BOIS", "", "", "CHAMEAU", "CHAT", "CHAT",
                                       "CHATEAU", "ETE", "ÉCOLE", "ZOO", "Zèbre"}));
     EXPECT_EQ(all.count, 14);
     EXPECT_FALSE(all.stoppedBy);
@@ -137,7 +137,7 @@ TEST_F(WordListsTest, OneLetterKeepsWordsAsStoredAndSkipsBlankOnes)
     for (const auto& c : cases) {
         const auto listing = letterWords(*store_, QString::fromUtf8(c.typed));
         ASSERT_TRUE(listing) << c.typed;
-        EXPECT_EQ(listing->words, c.words) << c.typed;
+        EXPECT_EQ(listing->words.toStringList(), c.words) << c.typed;
         EXPECT_EQ(listing->count, c.count) << c.typed;
     }
 }
@@ -161,7 +161,7 @@ TEST_F(WordListsTest, SearchListsTrimmedWordsOfTheFirstLetterInStoredOrder)
     for (const auto& c : cases) {
         const auto matches = wordsStartingWith(*store_, QString::fromUtf8(c.typed));
         ASSERT_TRUE(matches) << c.typed;
-        EXPECT_EQ(*matches, c.matches) << c.typed;
+        EXPECT_EQ(matches->words, c.matches) << c.typed;
     }
 }
 
@@ -214,14 +214,15 @@ TEST(WordListsLargeTest, ALetterMayHoldMoreThan32767Words)
     const Listing all = allWords(**store);
     EXPECT_EQ(all.count, 40001);
     ASSERT_EQ(all.words.size(), 40001);
-    EXPECT_EQ(all.words.front(), "MOT00001");
-    EXPECT_EQ(all.words[39999], "MOT40000");
-    EXPECT_EQ(all.words.back(), "NUIT");
+    EXPECT_EQ(all.words.at(0), u"MOT00001");
+    EXPECT_EQ(all.words.at(39999), u"MOT40000");
+    EXPECT_EQ(all.words.at(40000), u"NUIT");
 
     const auto m = letterWords(**store, "M");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->count, 40000);
-    EXPECT_TRUE(std::is_sorted(m->words.begin(), m->words.end()));
+    const QStringList mWords = m->words.toStringList();
+    EXPECT_TRUE(std::is_sorted(mWords.begin(), mWords.end()));
 }
 
 }  // namespace

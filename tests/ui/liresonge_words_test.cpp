@@ -1,136 +1,12 @@
-#include "dictionary/liresonge.h"
-#include "shell/language.h"
-#include "shell/program.h"
-#include "support/fixture.h"
-#include "support/printto.h"
-#include "support/workdir.h"
-
-#include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QPlainTextEdit>
-#include <QStringListModel>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include "ui/liresonge_words_fixture.h"
 
 namespace songe {
 namespace {
 
 using test::fileBytes;
-
-const std::vector<test::Row> kWords = {
-    {"C", "CHATEAU", "Un château."},
-    {"A", " ARBRE", "Un arbre."},
-    {"C", "CHAT", "Premier chat."},
-    {"Z", "Zèbre", "Un zèbre."},
-    {"C", "CHAMEAU", "Un chameau.\r\nQui boit peu."},
-    {"C", std::nullopt, "Sans nom."},
-    {"B", "BOIS", "Du bois."},
-    {"C", "   ", "Blanc."},
-    {"A", "ABEILLE", "Une abeille."},
-    {"Z", "ZOO", std::nullopt},
-    {"C", "CHAT", "Second chat."},
-    {"E", "ÉCOLE", "Une école."},
-    {"E", "ETE", "Un été."},
-    {"É", "ÉTÉ", "Sous É."},
-};
-const QByteArray kReadMeTexte = "LISEZ-MOI\r\n";
-
-// What the user sees of the dictionary window besides the toolbar, the print button included.
-QStringList shown(LireSonge* w)
-{
-    QStringList names;
-    for (const char* name : {"Label1", "Text1", "Label2", "Text2", "List1", "Label3", "Label4", "Label5", "Text3", "Label6"}) {
-        if (!w->findChild<QWidget*>(QLatin1String(name))->isHidden())
-            names << QLatin1String(name);
-    }
-    if (w->button(LireSonge::kPrintButton)->isVisible())
-        names << QStringLiteral("Print");
-    return names;
-}
-
-class LireSongeWordsTest : public testing::Test {
-protected:
-    LireSongeWordsTest()
-    {
-        program_.desktop.showMessage = [this](const QString& m) { messages_ << m; };
-        program_.windows.define("LireSonge", [this] { return new LireSonge(program_); });
-    }
-    ~LireSongeWordsTest() override { close(); }
-
-    LireSonge* open(const QString& langue = QStringLiteral("Français"), const std::vector<test::Row>& words = kWords)
-    {
-        close();
-        EXPECT_TRUE(languagefile::write(langue));
-        test::makeDictionary("Songe.mdb", words);
-        test::makeDictionary("Songeeng.mdb", words);
-        test::writeBytes("Songe.txt", "LISEZ-MOI");
-        test::writeBytes("Songeeng.txt", "READ ME");
-        w_ = qobject_cast<LireSonge*>(program_.windows.load("LireSonge"));
-        EXPECT_NE(w_, nullptr);
-        return w_;
-    }
-    void close()
-    {
-        program_.windows.unload("LireSonge");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w_ = nullptr;
-    }
-
-    template <class T = QWidget>
-    T* control(const char* name) const { return w_->findChild<T*>(QLatin1String(name)); }
-    QLineEdit* text1() const { return control<QLineEdit>("Text1"); }
-    QLineEdit* text3() const { return control<QLineEdit>("Text3"); }
-    QListView* list1() const { return control<QListView>("List1"); }
-    QStringList list1Words() const { return qobject_cast<QStringListModel*>(list1()->model())->stringList(); }
-    QString text2() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
-    QString caption(const char* label) const { return control<QLabel>(label)->text(); }
-
-    void command(int button) { w_->button(button)->trigger(); }
-    void listAll()
-    {
-        command(4);
-        QTest::mouseClick(control("Label4"), Qt::LeftButton);
-    }
-    void listLetter(const QString& typed)
-    {
-        command(4);
-        QTest::mouseClick(control("Label5"), Qt::LeftButton);
-        type(text3(), typed);
-        QTest::keyClick(text3(), Qt::Key_Return);
-    }
-    void search(const QString& typed)
-    {
-        command(2);
-        type(text1(), typed);
-        QTest::keyClick(text1(), Qt::Key_Return);
-    }
-    // Keys one by one; QTest::keyClicks cannot send accented ones.
-    static void type(QWidget* box, const QString& keys)
-    {
-        for (QChar key : keys)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(key), Qt::NoModifier);
-    }
-    void pick(const QString& word)
-    {
-        const int row = int(list1Words().indexOf(word));
-        ASSERT_GE(row, 0) << word.toStdString();
-        const QRect item = list1()->visualRect(list1()->model()->index(row, 0));
-        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, item.center());
-    }
-
-    test::WorkDir dir_;
-    Program program_;
-    QStringList messages_;
-    LireSonge* w_ = nullptr;
-};
+using test::kReadMeTexte;
+using test::LireSongeWordsTest;
+using test::shown;
 
 TEST_F(LireSongeWordsTest, WordListCommandClearsTheWindowDownToTheTwoChoices)
 {
@@ -325,131 +201,17 @@ TEST_F(LireSongeWordsTest, APickThatFindsNothingLeavesTexteTxtAlone)
     EXPECT_TRUE(messages_.isEmpty());
 }
 
-TEST_F(LireSongeWordsTest, PickingTheOnlyEntryLooksUpWhatText1Holds)
+TEST_F(LireSongeWordsTest, PickingTheOnlyEntryShowsThatWord)
 {
     open();
     search("chate");
     listLetter("é");
     ASSERT_EQ(list1Words(), QStringList{"ÉTÉ"});
     pick("ÉTÉ");
-    EXPECT_EQ(text1()->text(), "CHATEAU");
-    EXPECT_EQ(text2(), "CHATEAU\n\nUn château.");
+    EXPECT_EQ(text1()->text(), "ÉTÉ");
+    EXPECT_EQ(text2(), "ÉTÉ\n\nSous É.");
+    EXPECT_EQ(fileBytes("Texte.txt"), QByteArray("\xC9T\xC9\r\n\r\nSous \xC9.\r\n"));
     EXPECT_EQ(shown(w_), (QStringList{"Label1", "Text2", "Print"}));
-}
-
-TEST_F(LireSongeWordsTest, AStoreFailureEndsTheProgramExceptInTheListOfAllWords)
-{
-    open();
-    test::writeBytes("Songe.mdb", QByteArray(8192, 'x'));
-
-    listAll();
-    EXPECT_EQ(shown(w_), (QStringList{"Label1", "List1", "Label3"}));
-    EXPECT_TRUE(list1Words().isEmpty());
-    EXPECT_EQ(caption("Label3"), " 0  Mots");
-    EXPECT_TRUE(messages_.isEmpty());
-
-    listLetter("c");
-    ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains("Songe.mdb")) << messages_[0].toStdString();
-    EXPECT_FALSE(program_.windows.isLoaded("LireSonge"));
-
-
-    messages_.clear();
-    open();
-    test::writeBytes("Songe.mdb", QByteArray(8192, 'x'));
-    search("ch");
-    EXPECT_EQ(messages_.size(), 1);
-    EXPECT_FALSE(program_.windows.isLoaded("LireSonge"));
-
-    messages_.clear();
-    open();
-    search("chat");
-    test::writeBytes("Songe.mdb", QByteArray(8192, 'x'));
-    pick("CHAT");
-    EXPECT_EQ(messages_.size(), 1);
-    EXPECT_FALSE(program_.windows.isLoaded("LireSonge"));
-}
-
-TEST_F(LireSongeWordsTest, AHundredThousandWordsAreAllListedInOrder)
-{
-    std::vector<test::Row> words;
-    words.reserve(100000);
-    for (int i = 0; i < 100000; ++i)
-        words.push_back({QString(QChar(u'A' + i % 26)), QString(QChar(u'A' + i % 26)) + QStringLiteral("MOT%1").arg(99999 - i), "x"});
-    open(QStringLiteral("Français"), words);
-
-    // Its speed is measured by the benchmarks; here, that nothing is lost or misplaced.
-    listAll();
-    list1()->scrollToBottom();
-    QStringList expected;
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        QStringList group;
-        for (const test::Row& row : words) {
-            if (row.alpha == QChar(letter))
-                group << *row.nom;
-        }
-        std::sort(group.begin(), group.end());  // QString's operator< is ordinal
-        expected += group;
-    }
-    EXPECT_EQ(list1Words(), expected);
-    EXPECT_EQ(caption("Label3"), " 100000  Mots");
-}
-
-TEST_F(LireSongeWordsTest, TypedTextIsShownAsTypedNeverAsMarkup)
-{
-    QString nested = QStringLiteral("ch");
-    for (int i = 0; i < 50; ++i)
-        nested += QStringLiteral("<table><tr><td>");
-    for (const QString& typed : {QStringLiteral("ch<b>gras</b>"), nested}) {
-        open();
-        search(typed);
-        auto* label2 = control<QLabel>("Label2");
-        ASSERT_EQ(label2->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label2->text(), " PAS DE  \"" + typed.toUpper() + "\"");
-        // Laying the label out and drawing it must not read the text as markup.
-        EXPECT_FALSE(label2->grab().isNull());
-    }
-    // Every label that can show data reads it as plain text.
-    for (QLabel* label : w_->findChildren<QLabel*>())
-        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-}
-
-TEST_F(LireSongeWordsTest, TextComposedByAnInputMethodBecomesCapitalsInBothBoxes)
-{
-    const auto compose = [](QLineEdit* box, const QString& committed) {
-        QInputMethodEvent event;
-        event.setCommitString(committed);
-        QCoreApplication::sendEvent(box, &event);
-    };
-    open();
-    command(2);
-    type(text1(), "r");
-    compose(text1(), QStringLiteral("ê"));
-    type(text1(), "v");
-    compose(text1(), QStringLiteral("eé"));
-    EXPECT_EQ(text1()->text(), "RÊVEÉ");
-
-    command(4);
-    QTest::mouseClick(control("Label5"), Qt::LeftButton);
-    compose(text3(), QStringLiteral("â"));
-    EXPECT_EQ(text3()->text(), "Â");
-}
-
-TEST_F(LireSongeWordsTest, PastedTextLongerThanTheDefaultLimitIsTakenWhole)
-{
-    open(QStringLiteral("English"));
-    const QString pasted = QStringLiteral("ch") + QString(40000, u'z');
-    command(2);
-    QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(text1(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(text1()->text(), pasted);
-    QTest::keyClick(text1(), Qt::Key_Return);
-    EXPECT_EQ(caption("Label2"), " NOT OF  \"" + pasted + "\"");
-
-    command(4);
-    QTest::mouseClick(control("Label5"), Qt::LeftButton);
-    QTest::keyClick(text3(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(text3()->text(), pasted);
 }
 
 }  // namespace
