@@ -137,7 +137,7 @@ bool LireSonge::Text2_DblClick(QPoint position)
         if (!found || !*found)
             continue;
         // Shown as a pick of that one word: List1_Click copies nothing from an empty list.
-        setList1({});
+        setList1(WordList());
         Text1->setText(word);
         List1_Click();
         return true;
