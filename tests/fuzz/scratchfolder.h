@@ -11,13 +11,17 @@ namespace songe::fuzz {
 // the folder it was started in.
 class InScratchFolder {
 public:
-    InScratchFolder() : previous_(QDir::currentPath()) { ok_ = folder().isValid() && QDir::setCurrent(folder().path()); }
+    explicit InScratchFolder(const QString& folder = path()) : previous_(QDir::currentPath())
+    {
+        ok_ = !folder.isEmpty() && QDir::setCurrent(folder);
+    }
     ~InScratchFolder() { QDir::setCurrent(previous_); }
     InScratchFolder(const InScratchFolder&) = delete;
     InScratchFolder& operator=(const InScratchFolder&) = delete;
 
     bool ok() const { return ok_; }
-    static QString path() { return folder().path(); }
+    // The target's own scratch folder; empty when it could not be made.
+    static QString path() { return folder().isValid() ? folder().path() : QString(); }
 
 private:
     static QTemporaryDir& folder()
