@@ -132,12 +132,7 @@ void Soak::search(bool pasted)
     const QString text = hostileText(rng_, pasted);
     note(pasted ? QStringLiteral("search (pasted)") : QStringLiteral("search"), text);
     w->Toolbar1_ButtonClick(2);
-    auto* box = control<QLineEdit>(w, "Text1");
-    if (pasted)
-        box->insert(text);
-    else
-        typeKeys(box, text);
-    pressEnter(box);
+    submit(control<QLineEdit>(w, "Text1"), text, pasted);
 }
 
 void Soak::listAll()
@@ -154,7 +149,11 @@ void Soak::listLetter(bool pasted)
     note(pasted ? QStringLiteral("letter (pasted)") : QStringLiteral("letter"), text);
     w->Toolbar1_ButtonClick(4);
     click(control(w, "Label5"));
-    auto* box = control<QLineEdit>(w, "Text3");
+    submit(control<QLineEdit>(w, "Text3"), text, pasted);
+}
+
+void Soak::submit(QLineEdit* box, const QString& text, bool pasted)
+{
     if (pasted)
         box->insert(text);
     else

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 
+class QLineEdit;
 class QWidget;
 
 namespace songe {
@@ -49,6 +50,8 @@ private:
     void typeOnly();
     void otherButton();
 
+    // Types or pastes the text into the box, then presses Enter.
+    static void submit(QLineEdit* box, const QString& text, bool pasted);
     void note(const QString& kind, const QString& detail = {});
 
     QTemporaryDir dir_;
