@@ -26,7 +26,9 @@ configure() {  # folder, cmake arguments...
   local dir="$1"
   shift
   mkdir -p "$dir"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/cmake.log" 2>&1 \
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >"$dir/cmake.log" 2>&1 \
     || { cat "$dir/cmake.log" >&2; die "configuring $dir failed ($dir/cmake.log)"; }
 }
 
