@@ -34,7 +34,8 @@ configure() {  # folder, cmake arguments...
 
 # Each target runs alone for FUZZ_SECONDS from its corpus (kept between runs, seeded from
 # tests/fuzz/seeds); libFuzzer stops at the first crash, leak, timeout or sanitizer report.
-# Corpus and crash files are named relative to build-fuzz, as a user would name them.
+# The corpus is named relative to build-fuzz, as a user would name it; crash files absolutely,
+# as a target may be in its scratch folder when it crashes.
 run_fuzz() {
   install_missing $PACKAGES_BUILD $PACKAGES_FUZZ
   CC=clang CXX=clang++ configure build-fuzz -DSONGE_FUZZ=ON
@@ -47,7 +48,7 @@ run_fuzz() {
     [ -d "tests/fuzz/seeds/$t" ] && cp -n "tests/fuzz/seeds/$t"/* "build-fuzz/corpus/$t/"
     echo "== fuzz $t for ${FUZZ_SECONDS} s"
     (cd build-fuzz && "./tests/fuzz/songe_fuzz_$t" "corpus/$t" -max_total_time="$FUZZ_SECONDS" -timeout=20 \
-      -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="artifacts/$t-") \
+      -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="$PWD/build-fuzz/artifacts/$t-") \
       >"build-fuzz/logs/$t.log" 2>&1 \
       || { tail -n 40 "build-fuzz/logs/$t.log" >&2; die "fuzz target $t failed (build-fuzz/logs/$t.log)"; }
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' \

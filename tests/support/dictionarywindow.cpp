@@ -111,6 +111,8 @@ QString texteFault(const LireSonge& window)
 void typeKeys(QWidget* box, const QString& keys)
 {
     for (const uint code : keys.toUcs4()) {
+        if (box->isHidden())
+            return;  // a typed Enter (Ctrl+M) may hide it
         const char32_t character = code;
         const QString text = QString::fromUcs4(&character, 1);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -122,6 +124,8 @@ void typeKeys(QWidget* box, const QString& keys)
 
 void pressEnter(QWidget* box)
 {
+    if (box->isHidden())
+        return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(box, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

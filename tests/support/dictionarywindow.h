@@ -23,7 +23,8 @@ QString stateFault(const LireSonge& window, const QString& langue);
 // Empty when Texte.txt holds what Text2 shows plus CR LF whenever the print button offers it.
 QString texteFault(const LireSonge& window);
 
-// Keys one by one, each as the character it types (accented and astral ones too).
+// Keys one by one, each as the character it types (accented and astral ones too). As for a
+// user, a hidden box takes no more keys.
 void typeKeys(QWidget* box, const QString& keys);
 void pressEnter(QWidget* box);
 // A left click in the middle of the control.
