@@ -48,7 +48,7 @@ run_fuzz() {
     [ -d "tests/fuzz/seeds/$t" ] && cp -n "tests/fuzz/seeds/$t"/* "build-fuzz/corpus/$t/"
     echo "== fuzz $t for ${FUZZ_SECONDS} s"
     (cd build-fuzz && "./tests/fuzz/songe_fuzz_$t" "corpus/$t" -max_total_time="$FUZZ_SECONDS" -timeout=20 \
-      -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="$PWD/build-fuzz/artifacts/$t-") \
+      -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix="$PWD/artifacts/$t-") \
       >"build-fuzz/logs/$t.log" 2>&1 \
       || { tail -n 40 "build-fuzz/logs/$t.log" >&2; die "fuzz target $t failed (build-fuzz/logs/$t.log)"; }
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' \
