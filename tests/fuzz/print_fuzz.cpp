@@ -3,10 +3,9 @@
 #include "support/recordingprinter.h"
 #include "shell/text.h"
 #include "shell/textfile.h"
+#include "scratchfolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,10 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace songe;
-    static QTemporaryDir dir;
-    static const bool inDir = QDir::setCurrent(dir.path());
-    if (!inDir || size < 2)
+    if (size < 2)
         return 0;
+    const fuzz::InScratchFolder scratch;
+    if (!scratch.ok())
+        std::abort();
 
     RecordingPrinter printer;
     printer.charWidth = 1 + data[0] % 200;  // narrow to wide fonts
