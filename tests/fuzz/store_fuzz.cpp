@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto matches = wordlists::wordsStartingWith(**store, QStringLiteral("CH")); !matches) {
         mustName(matches.error(), fileName);
     } else {
-        for (const QString& word : *matches) {
+        for (const QString& word : matches->words) {
             if (!word.startsWith(QLatin1String("CH")))
                 std::abort();
         }
