@@ -33,10 +33,16 @@ bool Report::failed() const
 Report run(const std::vector<dictionarysource::Entry>& entries, Language language,
            const std::optional<QStringList>& common)
 {
+    return run(entries, language, common, rules());
+}
+
+Report run(const std::vector<dictionarysource::Entry>& entries, Language language,
+           const std::optional<QStringList>& common, const std::vector<Rule>& table)
+{
     const Corpus corpus = analyse(entries, language, common);
     Report report;
     report.language = language;
-    for (const Rule& rule : rules()) {
+    for (const Rule& rule : table) {
         const std::optional<Threshold>& threshold = language == Language::French ? rule.french : rule.english;
         if (!threshold)
             continue;

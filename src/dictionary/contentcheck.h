@@ -68,6 +68,9 @@ struct Report {
 // `common`: the most looked-up headwords, when the dictionary has such a list.
 Report run(const std::vector<dictionarysource::Entry>& entries, Language language,
            const std::optional<QStringList>& common = std::nullopt);
+// The same against another table of rules.
+Report run(const std::vector<dictionarysource::Entry>& entries, Language language,
+           const std::optional<QStringList>& common, const std::vector<Rule>& table);
 
 // One paragraph a rule: its figure, its threshold, and at most `offenders` of its worst
 // offenders (all of them when negative).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace songe {
 namespace {
@@ -222,12 +223,22 @@ TEST(ContentCheck, FrenchTypography)
 
 TEST(ContentCheck, EnforcedRulesFailWarningsOnlyReport)
 {
+    // The shipped table enforces every rule; here only the length and plain-sentence rules are.
+    std::vector<contentcheck::Rule> table = contentcheck::rules();
+    for (contentcheck::Rule& rule : table) {
+        const std::string id = rule.id;
+        const bool enforced = id == "words-min" || id == "words-max" || id == "plain-sentences";
+        for (std::optional<contentcheck::Threshold>* threshold : {&rule.french, &rule.english}) {
+            if (*threshold)
+                (*threshold)->enforced = enforced;
+        }
+    }
     // Two sentences an entry, so that the enforced rule on plain sentences holds.
     std::vector<Entry> sound;
     for (int i = 0; i < 3; ++i)
         sound.push_back(entry(QStringLiteral("MOT") + QChar(u'A' + i), prose(QStringLiteral("a%1x").arg(i), 22) + u' '
                                                                           + prose(QStringLiteral("b%1x").arg(i), 22)));
-    const Report warned = contentcheck::run(sound, fr);
+    const Report warned = contentcheck::run(sound, fr, std::nullopt, table);
     EXPECT_FALSE(warned.failed());
     const QString text = contentcheck::format(warned, 1);
     EXPECT_TRUE(text.contains("WARNING full-entries: full entries 3 (at least 2500, warning)")) << text.toStdString();
@@ -235,7 +246,7 @@ TEST(ContentCheck, EnforcedRulesFailWarningsOnlyReport)
     EXPECT_TRUE(text.contains("MOTA (f:1): no cross reference\n           ... and 2 more")) << text.toStdString();
 
     sound.push_back(entry("LONG", prose("l", 111) + u' ' + prose("m", 111)));
-    const Report broken = contentcheck::run(sound, fr);
+    const Report broken = contentcheck::run(sound, fr, std::nullopt, table);
     EXPECT_TRUE(broken.failed());
     EXPECT_TRUE(contentcheck::format(broken, 5).contains("FAILED words-max: most words in a full entry 222"));
     EXPECT_TRUE(contentcheck::format(broken, -1).contains("LONG (f:1): 222 words"));
