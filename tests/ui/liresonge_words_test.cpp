@@ -214,5 +214,18 @@ TEST_F(LireSongeWordsTest, PickingTheOnlyEntryShowsThatWord)
     EXPECT_EQ(shown(w_), (QStringList{"Label1", "Text2", "Print"}));
 }
 
+TEST_F(LireSongeWordsTest, TheHeadingIsTheWordBoxAsItStandsSpacesIncluded)
+{
+    // The one-letter list shows words as stored; a pick puts the entry, spaces and all, into
+    // Text1, finds the word trimmed, and heads the display with Text1 untouched.
+    open(QStringLiteral("Français"), {{"C", "  CHAT ", "Espacé."}, {"C", "CHAT", "Le chat."}, {"C", "CHIEN", "Le chien."}});
+    listLetter("c");
+    ASSERT_EQ(list1Words(), (QStringList{"  CHAT ", "CHAT", "CHIEN"}));
+    pick("  CHAT ");
+    EXPECT_EQ(text1()->text(), "  CHAT ");
+    EXPECT_EQ(text2(), "  CHAT \n\nLe chat.");
+    EXPECT_EQ(fileBytes("Texte.txt"), QByteArray("  CHAT \r\n\r\nLe chat.\r\n"));
+}
+
 }  // namespace
 }  // namespace songe
